@@ -1,0 +1,47 @@
+#include "app/Unit1.h"
+
+#include "toolkit/System.h"
+#include "window/Layout.h"
+
+TForm1* Form1 = nullptr;
+
+TForm1::TForm1()
+{
+    LoadFrame(layout::Form1);
+    LoadControls(layout::MainWindow);
+    LoadControls(layout::SettingsBar);
+    LoadControls(layout::ScorePanel);
+    LoadControls(layout::InfoPanel);
+    layout::WireEvents(*this);
+    DoCreate();
+}
+
+void TForm1::FormCreate(TObject*)
+{
+    NieuweReeks();
+    Randomize();
+    Panel1->SetColor(RGB(212, 208, 199));
+    Oefening.GeldigeMax = QStringLiteral("10");
+    Oefening.GeldigeMax1 = QStringLiteral("10");
+}
+
+void TForm1::FormActivate(TObject*)
+{
+    PasModelToe();
+    NieuweOefening();
+}
+
+void TForm1::Image3Click(TObject*)
+{
+    Application->Terminate();
+}
+
+void TForm1::Image1Click(TObject*)
+{
+    Info->Show();
+}
+
+void TForm1::OKKnopClick(TObject*)
+{
+    Info->Hide();
+}

@@ -1,0 +1,5 @@
+#include "app/Unit1.h"
+
+void TForm1::MaakAftrekking()
+{
+}

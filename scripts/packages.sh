@@ -1,0 +1,23 @@
+# Installs the Debian packages that are missing, with sudo when not root.
+# Sourced by ./run and ./test.
+
+ensure_packages() {
+    local missing=()
+    local p
+    for p in "$@"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    local sudo=()
+    [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+    echo "Installing: ${missing[*]}"
+    "${sudo[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+}
+
+# What building the program needs.
+BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libqt6svg6 libgl-dev fonts-liberation2)
+
+# What the tests need besides: an X server, a window manager and X tools for
+# the smoke test, and the tools that check the package and measure.
+TEST_PACKAGES=(xvfb openbox x11-utils xdotool imagemagick libbenchmark-dev)

@@ -1,0 +1,539 @@
+#include "Controls.h"
+
+#include "Forms.h"
+
+#include <QApplication>
+#include <QHelpEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyleOptionButton>
+#include <QSvgRenderer>
+#include <QToolTip>
+
+namespace {
+
+TShiftState ShiftOf(const QMouseEvent* e, bool doubleClick)
+{
+    return TShiftState{e->modifiers(), e->buttons(), doubleClick};
+}
+
+TMouseButton ButtonOf(Qt::MouseButton b)
+{
+    switch (b) {
+    case Qt::RightButton:
+        return mbRight;
+    case Qt::MiddleButton:
+        return mbMiddle;
+    default:
+        return mbLeft;
+    }
+}
+
+// Focus that comes and goes with the window's activation, or with a popup,
+// is no entering or leaving of a control.
+bool MovesWithinWindow(Qt::FocusReason reason)
+{
+    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+}
+
+void SetRole(QWidget* w, QPalette::ColorRole role, TColor color)
+{
+    QPalette p = w->palette();
+    p.setColor(role, color.ToQColor());
+    w->setPalette(p);
+}
+
+Qt::Alignment HorizontalAlignment(unsigned options)
+{
+    if (options & coCentred)
+        return Qt::AlignHCenter;
+    if (options & coRightAligned)
+        return Qt::AlignRight;
+    return Qt::AlignLeft;
+}
+
+}  // namespace
+
+QString TControl::Name() const
+{
+    return self_->objectName();
+}
+
+bool TControl::Visible() const
+{
+    return !self_->isHidden();
+}
+
+void TControl::SetVisible(bool visible)
+{
+    // A hidden control cannot keep the focus: the window keeps it itself,
+    // with no control focused.
+    if (!visible) {
+        QWidget* focus = QApplication::focusWidget();
+        if (focus && (focus == self_ || self_->isAncestorOf(focus)))
+            focus->clearFocus();
+    }
+    self_->setVisible(visible);
+}
+
+int TControl::Left() const
+{
+    return self_->x();
+}
+
+int TControl::Top() const
+{
+    return self_->y();
+}
+
+void TControl::SetLeft(int left)
+{
+    self_->move(left, self_->y());
+}
+
+void TControl::SetTop(int top)
+{
+    self_->move(self_->x(), top);
+}
+
+void TControl::SetColor(TColor color)
+{
+    color_ = color;
+    SetRole(self_, QPalette::Window, color);
+    self_->setAutoFillBackground(true);
+}
+
+bool TControl::Focused() const
+{
+    return self_->hasFocus();
+}
+
+void TControl::SetFocus()
+{
+    self_->setFocus(Qt::OtherFocusReason);
+}
+
+void TControl::Load(const ControlRow& row)
+{
+    self_->setObjectName(QString::fromLatin1(row.name));
+    self_->setGeometry(row.left, row.top, row.width, row.height);
+    if (row.font.IsSet()) {
+        self_->setFont(row.font.ToQFont());
+        SetRole(self_, QPalette::WindowText, row.font.color);
+        SetRole(self_, QPalette::ButtonText, row.font.color);
+        // Text boxes draw their text in the Text role; for other controls
+        // it would also colour the marks of radio buttons and check boxes.
+        if (qobject_cast<QLineEdit*>(self_) || qobject_cast<QAbstractScrollArea*>(self_))
+            SetRole(self_, QPalette::Text, row.font.color);
+    }
+    if (row.color.IsSet())
+        SetColor(row.color);
+    if (row.cursor != crDefault)
+        self_->setCursor(ToCursorShape(row.cursor));
+    if (row.hint)
+        self_->setToolTip(QString::fromUtf8(row.hint));
+    TabOrder = row.tabOrder;
+    if (IsWindowed()) {
+        TabStop = !(row.options & coNoTabStop);
+        self_->setFocusPolicy(TabStop ? Qt::StrongFocus : Qt::ClickFocus);
+    } else {
+        self_->setFocusPolicy(Qt::NoFocus);
+    }
+    if (row.options & coHidden)
+        self_->setVisible(false);
+}
+
+void TControl::Fire(const TNotifyEvent& event)
+{
+    if (event)
+        Application->Guard([&] { event(self_); });
+}
+
+void TControl::HandleMouseMove(QMouseEvent* e)
+{
+    e->accept();
+    if (OnMouseMove) {
+        const QPoint p = e->position().toPoint();
+        Application->Guard([&] { OnMouseMove(self_, ShiftOf(e, false), p.x(), p.y()); });
+    }
+}
+
+void TControl::HandleMousePress(QMouseEvent* e, bool doubleClick)
+{
+    e->accept();
+    pressed_ = !doubleClick && e->button() == Qt::LeftButton;
+    if (OnMouseDown) {
+        const QPoint p = e->position().toPoint();
+        Application->Guard([&] { OnMouseDown(self_, ButtonOf(e->button()), ShiftOf(e, doubleClick), p.x(), p.y()); });
+    }
+}
+
+void TControl::HandleMouseRelease(QMouseEvent* e)
+{
+    e->accept();
+    const bool click = pressed_ && e->button() == Qt::LeftButton && self_->rect().contains(e->position().toPoint());
+    if (e->button() == Qt::LeftButton)
+        pressed_ = false;
+    if (OnMouseUp) {
+        const QPoint p = e->position().toPoint();
+        Application->Guard([&] { OnMouseUp(self_, ButtonOf(e->button()), ShiftOf(e, false), p.x(), p.y()); });
+    }
+    if (click && ClicksOnRelease())
+        Fire(OnClick);
+}
+
+bool TControl::HandleKeyPress(QKeyEvent* e)
+{
+    if (!OnKeyPress || e->text().isEmpty())
+        return true;
+    QChar key = e->text().at(0);
+    Application->Guard([&] { OnKeyPress(self_, key); });
+    if (key.isNull()) {
+        e->accept();
+        return false;
+    }
+    return true;
+}
+
+void TControl::HandleFocusIn(QFocusEvent* e)
+{
+    if (MovesWithinWindow(e->reason()))
+        Fire(OnEnter);
+}
+
+void TControl::HandleFocusOut(QFocusEvent* e)
+{
+    if (MovesWithinWindow(e->reason()))
+        Fire(OnExit);
+}
+
+bool TControl::HandleToolTip(QEvent* e)
+{
+    if (e->type() != QEvent::ToolTip || self_->toolTip().isEmpty())
+        return false;
+    const auto* help = static_cast<QHelpEvent*>(e);
+    QToolTip::showText(help->globalPos(), self_->toolTip(), self_, QRect(), Application->HintHidePause);
+    return true;
+}
+
+// --- TLabel ---------------------------------------------------------------
+
+TLabel::TLabel(QWidget* parent) : TControlOf<QLabel>(parent)
+{
+    setTextFormat(Qt::PlainText);
+    setWordWrap(false);
+    // Labels are opaque: they fill their box with their own colour, which is
+    // the parent's unless a colour of their own is set.
+    setAutoFillBackground(true);
+}
+
+void TLabel::SetCaption(const QString& caption)
+{
+    setText(caption);
+    if (!autoSize_)
+        return;
+    const QSize size = sizeHint();
+    const int right = x() + width();
+    resize(size.width(), size.height());
+    if (keepRightEdge_)
+        move(right - size.width(), y());
+}
+
+void TLabel::Load(const ControlRow& row)
+{
+    TControl::Load(row);
+    autoSize_ = !(row.options & coFixed);
+    keepRightEdge_ = row.options & coRightAligned;
+    setAlignment(HorizontalAlignment(row.options) | Qt::AlignTop);
+    SetCaption(QString::fromUtf8(row.text ? row.text : ""));
+}
+
+// --- TImage ---------------------------------------------------------------
+
+TImage::TImage(QWidget* parent) : TControlOf<QLabel>(parent) {}
+
+TImage::~TImage() = default;
+
+void TImage::Load(const ControlRow& row)
+{
+    TControl::Load(row);
+    picture_ = QString::fromLatin1(row.picture ? row.picture : "");
+    icon_ = row.options & coIcon;
+}
+
+void TImage::paintEvent(QPaintEvent*)
+{
+    if (picture_.isEmpty())
+        return;
+    // The picture is read when it is first drawn, so that start-up does not
+    // wait for it.
+    if (!renderer_)
+        renderer_ = std::make_unique<QSvgRenderer>(picture_);
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (icon_) {
+        // An icon keeps its standard size; the parent shows through around it.
+        renderer_->render(&painter, QRectF(0, 0, 32, 32));
+    } else {
+        // A picture is stretched to its box, proportions or not.
+        renderer_->setAspectRatioMode(Qt::IgnoreAspectRatio);
+        renderer_->render(&painter, QRectF(rect()));
+    }
+}
+
+// --- TEdit ----------------------------------------------------------------
+
+TEdit::TEdit(QWidget* parent) : TControlOf<QLineEdit>(parent)
+{
+    setFrame(true);
+}
+
+void TEdit::SetColor(TColor color)
+{
+    TControl::SetColor(color);
+    SetRole(this, QPalette::Base, color);
+}
+
+void TEdit::Load(const ControlRow& row)
+{
+    TControl::Load(row);
+    if (row.maxLength > 0)
+        setMaxLength(row.maxLength);
+    setReadOnly(row.options & coReadOnly);
+    keepSelection_ = row.options & coKeepSelection;
+    setAlignment(HorizontalAlignment(row.options) | Qt::AlignVCenter);
+    setText(QString::fromUtf8(row.text ? row.text : ""));
+}
+
+void TEdit::focusInEvent(QFocusEvent* e)
+{
+    TControlOf<QLineEdit>::focusInEvent(e);
+    // Focus that arrives other than by a click of the mouse selects the
+    // whole text, so that typing replaces it.
+    if (e->reason() != Qt::MouseFocusReason && e->reason() != Qt::ActiveWindowFocusReason &&
+        e->reason() != Qt::PopupFocusReason)
+        selectAll();
+}
+
+void TEdit::focusOutEvent(QFocusEvent* e)
+{
+    const int start = selectionStart();
+    const int length = selectedText().size();
+    TControlOf<QLineEdit>::focusOutEvent(e);
+    if (keepSelection_ && start >= 0)
+        setSelection(start, length);
+}
+
+// --- TPanel ---------------------------------------------------------------
+
+TPanel::TPanel(QWidget* parent) : TControlOf<QFrame>(parent)
+{
+    setFrameShape(QFrame::NoFrame);
+}
+
+void TPanel::Load(const ControlRow& row)
+{
+    TControl::Load(row);
+    outer_ = row.bevelOuter;
+    inner_ = row.bevelInner;
+    bevelWidth_ = row.bevelWidth;
+    borderWidth_ = row.borderWidth;
+    borderSingle_ = row.options & coBorderSingle;
+}
+
+void TPanel::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    QRect r = rect();
+    const QColor light(255, 255, 255);
+    const QColor shadow = clBtnShadow.ToQColor();
+    auto line = [&](int width, TBevel bevel) {
+        for (int i = 0; i < width; ++i) {
+            painter.setPen(bevel == bvRaised ? light : shadow);
+            painter.drawLine(r.topLeft(), r.topRight());
+            painter.drawLine(r.topLeft(), r.bottomLeft());
+            painter.setPen(bevel == bvRaised ? shadow : light);
+            painter.drawLine(r.bottomLeft(), r.bottomRight());
+            painter.drawLine(r.topRight(), r.bottomRight());
+            r.adjust(1, 1, -1, -1);
+        }
+    };
+    if (borderSingle_) {
+        painter.setPen(Qt::black);
+        painter.drawRect(r.adjusted(0, 0, -1, -1));
+        r.adjust(1, 1, -1, -1);
+    }
+    if (outer_ != bvNone)
+        line(bevelWidth_, outer_);
+    r.adjust(borderWidth_, borderWidth_, -borderWidth_, -borderWidth_);
+    if (inner_ != bvNone)
+        line(bevelWidth_, inner_);
+}
+
+// --- TGroupBox ------------------------------------------------------------
+
+TGroupBox::TGroupBox(QWidget* parent) : TControlOf<QGroupBox>(parent) {}
+
+void TGroupBox::Load(const ControlRow& row)
+{
+    TControl::Load(row);
+    setTitle(QString::fromUtf8(row.text ? row.text : ""));
+    if (!row.cursor)
+        setCursor(Qt::ArrowCursor);
+}
+
+// --- TRadioButton, TCheckBox ----------------------------------------------
+
+TRadioButton::TRadioButton(QWidget* parent) : TControlOf<QRadioButton>(parent)
+{
+    // A radio button reports a click only when it becomes checked.
+    connect(this, &QAbstractButton::toggled, this, [this](bool checked) {
+        if (checked)
+            Fire(OnClick);
+    });
+}
+
+void TRadioButton::Load(const ControlRow& row)
+{
+    TControl::Load(row);
+    setText(QString::fromUtf8(row.text ? row.text : ""));
+    setChecked(row.options & coChecked);
+    if (!row.cursor)
+        setCursor(Qt::ArrowCursor);
+}
+
+TCheckBox::TCheckBox(QWidget* parent) : TControlOf<QCheckBox>(parent)
+{
+    // A check box reports a click on every change, ticking and unticking.
+    connect(this, &QAbstractButton::toggled, this, [this](bool) { Fire(OnClick); });
+}
+
+void TCheckBox::Load(const ControlRow& row)
+{
+    TControl::Load(row);
+    setText(QString::fromUtf8(row.text ? row.text : ""));
+    setChecked(row.options & coChecked);
+    if (!row.cursor)
+        setCursor(Qt::ArrowCursor);
+}
+
+void TCheckBox::paintEvent(QPaintEvent*)
+{
+    // The caption stands at the left and the box at the right end.
+    QPainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const int box = style()->pixelMetric(QStyle::PM_IndicatorWidth, &option, this);
+    const QRect indicator(width() - box - 1, (height() - box) / 2, box, box);
+    QStyleOptionButton boxOption = option;
+    boxOption.rect = indicator;
+    style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &boxOption, &painter, this);
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(QRect(0, 0, indicator.left() - 2, height()), Qt::AlignLeft | Qt::AlignVCenter, text());
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = painter.boundingRect(QRect(0, 0, indicator.left() - 2, height()), Qt::AlignLeft | Qt::AlignVCenter, text());
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    }
+}
+
+// --- TBitBtn --------------------------------------------------------------
+
+TBitBtn::TBitBtn(QWidget* parent) : TControlOf<QPushButton>(parent)
+{
+    connect(this, &QAbstractButton::clicked, this, [this] { Fire(OnClick); });
+}
+
+void TBitBtn::Load(const ControlRow& row)
+{
+    TControl::Load(row);
+    setText(QString::fromUtf8(row.text ? row.text : ""));
+    if (row.picture) {
+        setIcon(QIcon(QString::fromLatin1(row.picture)));
+        setIconSize(QSize(18, 18));
+    }
+    Default = row.options & coDefault;
+    setDefault(Default);
+    if (!row.cursor)
+        setCursor(Qt::ArrowCursor);
+}
+
+void TBitBtn::keyPressEvent(QKeyEvent* e)
+{
+    // A focused button takes Enter as a click.
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        click();
+        return;
+    }
+    TControlOf<QPushButton>::keyPressEvent(e);
+}
+
+// --- TRichEdit, TMemo -----------------------------------------------------
+
+TRichEdit::TRichEdit(QWidget* parent) : TControlOf<QTextEdit>(parent)
+{
+    viewport()->setMouseTracking(true);
+    setAcceptRichText(false);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setLineWrapMode(QTextEdit::WidgetWidth);
+}
+
+QString TRichEdit::Text() const
+{
+    return toPlainText().replace(u'\n', u'\r');
+}
+
+void TRichEdit::SetText(const QString& text)
+{
+    QString plain = text;
+    plain.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(u'\r', u'\n');
+    setPlainText(plain);
+}
+
+void TRichEdit::SetColor(TColor color)
+{
+    TControl::SetColor(color);
+    SetRole(this, QPalette::Base, color);
+}
+
+void TRichEdit::Load(const ControlRow& row)
+{
+    TControl::Load(row);
+    setReadOnly(row.options & coReadOnly);
+    setFrameStyle(row.options & coBorderSingle ? (QFrame::Box | QFrame::Plain) : QFrame::NoFrame);
+    setLineWidth(1);
+    if (row.cursor != crDefault)
+        viewport()->setCursor(ToCursorShape(row.cursor));
+    SetText(QString::fromUtf8(row.text ? row.text : ""));
+}
+
+TMemo::TMemo(QWidget* parent) : TControlOf<QPlainTextEdit>(parent)
+{
+    viewport()->setMouseTracking(true);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setWordWrapMode(QTextOption::WordWrap);
+}
+
+QStringList TMemo::Lines() const
+{
+    return toPlainText().split(u'\n');
+}
+
+void TMemo::SetColor(TColor color)
+{
+    TControl::SetColor(color);
+    SetRole(this, QPalette::Base, color);
+}
+
+void TMemo::Load(const ControlRow& row)
+{
+    TControl::Load(row);
+    setReadOnly(row.options & coReadOnly);
+    if (row.cursor != crDefault)
+        viewport()->setCursor(ToCursorShape(row.cursor));
+    setPlainText(QString::fromUtf8(row.text ? row.text : ""));
+}

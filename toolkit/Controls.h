@@ -1,0 +1,291 @@
+// The control kinds of the window, each the matching Qt widget underneath,
+// with the events and rules that the form relies on:
+//  - pointer movement is reported to the topmost visible control under the
+//    pointer only, never passed on to its parent;
+//  - a press captures the pointer, a click is a left press and release over
+//    the same control, and a double click reports one click;
+//  - leaving a control for another control of the window runs its exit
+//    handler; switching to another program and back runs none;
+//  - every handler runs under the application's error handling.
+#pragma once
+
+#include "Graphics.h"
+#include "Layout.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextEdit>
+#include <functional>
+#include <memory>
+#include <type_traits>
+
+class QSvgRenderer;
+
+using TObject = QObject;
+
+enum TMouseButton { mbLeft, mbRight, mbMiddle };
+
+struct TShiftState
+{
+    Qt::KeyboardModifiers keys;
+    Qt::MouseButtons buttons;
+    bool doubleClick = false;
+};
+
+using TNotifyEvent = std::function<void(TObject* Sender)>;
+using TMouseEvent = std::function<void(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
+using TMouseMoveEvent = std::function<void(TObject* Sender, TShiftState Shift, int X, int Y)>;
+using TKeyPressEvent = std::function<void(TObject* Sender, QChar& Key)>;
+
+class TControl
+{
+public:
+    explicit TControl(QWidget* self) : self_(self) {}
+    virtual ~TControl() = default;
+    TControl(const TControl&) = delete;
+    TControl& operator=(const TControl&) = delete;
+
+    QWidget* Widget() const { return self_; }
+    QString Name() const;
+
+    TNotifyEvent OnClick;
+    TNotifyEvent OnEnter;
+    TNotifyEvent OnExit;
+    TMouseEvent OnMouseDown;
+    TMouseEvent OnMouseUp;
+    TMouseMoveEvent OnMouseMove;
+    TKeyPressEvent OnKeyPress;
+
+    int TabOrder = 0;
+    bool TabStop = false;
+
+    // Labels and pictures are drawn on their parent; everything else is a
+    // windowed control, always above them.
+    virtual bool IsWindowed() const { return true; }
+
+    bool Visible() const;
+    void SetVisible(bool visible);
+    void Show() { SetVisible(true); }
+    void Hide() { SetVisible(false); }
+
+    int Left() const;
+    int Top() const;
+    void SetLeft(int left);
+    void SetTop(int top);
+
+    TColor Color() const { return color_; }
+    virtual void SetColor(TColor color);
+
+    bool Focused() const;
+    void SetFocus();
+
+    virtual void Load(const ControlRow& row);
+
+protected:
+    void HandleMouseMove(QMouseEvent* e);
+    void HandleMousePress(QMouseEvent* e, bool doubleClick);
+    void HandleMouseRelease(QMouseEvent* e);
+    bool HandleKeyPress(QKeyEvent* e);  // false: the key was taken
+    void HandleFocusIn(QFocusEvent* e);
+    void HandleFocusOut(QFocusEvent* e);
+    bool HandleToolTip(QEvent* e);
+    void Fire(const TNotifyEvent& event);
+
+    // Buttons report clicks through Qt's own signals instead.
+    virtual bool ClicksOnRelease() const { return true; }
+
+private:
+    QWidget* self_;
+    TColor color_{};
+    bool pressed_ = false;
+};
+
+template <class Base>
+class TControlOf : public Base, public TControl
+{
+public:
+    explicit TControlOf(QWidget* parent) : Base(parent), TControl(this) { this->setMouseTracking(true); }
+
+protected:
+    static constexpr bool kTextWidget =
+        std::is_base_of_v<QLineEdit, Base> || std::is_base_of_v<QAbstractScrollArea, Base>;
+
+    bool event(QEvent* e) override { return HandleToolTip(e) || Base::event(e); }
+    void mouseMoveEvent(QMouseEvent* e) override
+    {
+        Base::mouseMoveEvent(e);
+        HandleMouseMove(e);
+    }
+    void mousePressEvent(QMouseEvent* e) override
+    {
+        Base::mousePressEvent(e);
+        HandleMousePress(e, false);
+    }
+    void mouseDoubleClickEvent(QMouseEvent* e) override
+    {
+        // Qt's default turns the second press into another press; here it
+        // reports a mouse-down but no second click.
+        if constexpr (kTextWidget)
+            Base::mouseDoubleClickEvent(e);
+        HandleMousePress(e, true);
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override
+    {
+        Base::mouseReleaseEvent(e);
+        HandleMouseRelease(e);
+    }
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        if (HandleKeyPress(e))
+            Base::keyPressEvent(e);
+    }
+    void focusInEvent(QFocusEvent* e) override
+    {
+        Base::focusInEvent(e);
+        HandleFocusIn(e);
+    }
+    void focusOutEvent(QFocusEvent* e) override
+    {
+        Base::focusOutEvent(e);
+        HandleFocusOut(e);
+    }
+};
+
+class TLabel : public TControlOf<QLabel>
+{
+public:
+    explicit TLabel(QWidget* parent);
+    QString Caption() const { return text(); }
+    void SetCaption(const QString& caption);
+    bool IsWindowed() const override { return false; }
+    void Load(const ControlRow& row) override;
+
+private:
+    bool autoSize_ = true;
+    bool keepRightEdge_ = false;
+};
+
+class TImage : public TControlOf<QLabel>
+{
+public:
+    explicit TImage(QWidget* parent);
+    ~TImage() override;
+    bool IsWindowed() const override { return false; }
+    void Load(const ControlRow& row) override;
+    QString Picture() const { return picture_; }
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    QString picture_;
+    bool icon_ = false;
+    std::unique_ptr<QSvgRenderer> renderer_;
+};
+
+class TEdit : public TControlOf<QLineEdit>
+{
+public:
+    explicit TEdit(QWidget* parent);
+    QString Text() const { return text(); }
+    void SetText(const QString& text) { setText(text); }
+    void SetColor(TColor color) override;
+    void Load(const ControlRow& row) override;
+
+protected:
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+
+private:
+    bool keepSelection_ = false;
+};
+
+class TPanel : public TControlOf<QFrame>
+{
+public:
+    explicit TPanel(QWidget* parent);
+    void Load(const ControlRow& row) override;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    TBevel outer_ = bvNone;
+    TBevel inner_ = bvNone;
+    int bevelWidth_ = 1;
+    int borderWidth_ = 0;
+    bool borderSingle_ = false;
+};
+
+class TGroupBox : public TControlOf<QGroupBox>
+{
+public:
+    explicit TGroupBox(QWidget* parent);
+    void Load(const ControlRow& row) override;
+};
+
+class TRadioButton : public TControlOf<QRadioButton>
+{
+public:
+    explicit TRadioButton(QWidget* parent);
+    bool Checked() const { return isChecked(); }
+    void SetChecked(bool checked) { setChecked(checked); }
+    void Load(const ControlRow& row) override;
+
+protected:
+    bool ClicksOnRelease() const override { return false; }
+};
+
+class TCheckBox : public TControlOf<QCheckBox>
+{
+public:
+    explicit TCheckBox(QWidget* parent);
+    bool Checked() const { return isChecked(); }
+    void SetChecked(bool checked) { setChecked(checked); }
+    void Load(const ControlRow& row) override;
+
+protected:
+    bool ClicksOnRelease() const override { return false; }
+    void paintEvent(QPaintEvent* e) override;
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+};
+
+class TBitBtn : public TControlOf<QPushButton>
+{
+public:
+    explicit TBitBtn(QWidget* parent);
+    bool Default = false;
+    void Load(const ControlRow& row) override;
+
+protected:
+    bool ClicksOnRelease() const override { return false; }
+    void keyPressEvent(QKeyEvent* e) override;
+};
+
+class TRichEdit : public TControlOf<QTextEdit>
+{
+public:
+    explicit TRichEdit(QWidget* parent);
+    // Plain text in which a carriage return starts a new line.
+    QString Text() const;
+    void SetText(const QString& text);
+    void SetColor(TColor color) override;
+    void Load(const ControlRow& row) override;
+};
+
+class TMemo : public TControlOf<QPlainTextEdit>
+{
+public:
+    explicit TMemo(QWidget* parent);
+    QStringList Lines() const;
+    void SetColor(TColor color) override;
+    void Load(const ControlRow& row) override;
+};

@@ -1,0 +1,204 @@
+#include "Forms.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QScreen>
+#include <QStyleFactory>
+#include <algorithm>
+
+namespace {
+
+TApplication theApplication;
+
+// The form that has the application's focus; it stays when the user
+// switches to another program, so coming back is no new activation.
+TForm* activeForm = nullptr;
+
+}  // namespace
+
+TApplication* const Application = &theApplication;
+
+void TApplication::Initialize()
+{
+    InstallFontSubstitutes();
+    // The classic style draws the sunken edit boxes and etched frames of the
+    // designed window.
+    if (QStyle* classic = QStyleFactory::create(QStringLiteral("Windows")))
+        QApplication::setStyle(classic);
+}
+
+int TApplication::Run()
+{
+    return QApplication::exec();
+}
+
+void TApplication::Terminate()
+{
+    QCoreApplication::quit();
+}
+
+void TApplication::HandleException(const std::exception& e)
+{
+    const QString message = QString::fromUtf8(e.what());
+    if (OnShowException) {
+        OnShowException(message);
+        return;
+    }
+    QMessageBox::critical(mainForm_, mainForm_ ? mainForm_->Caption() : QString(), message);
+}
+
+// --- TForm ----------------------------------------------------------------
+
+TForm::TForm() : TControlOf<QWidget>(nullptr)
+{
+    qApp->installEventFilter(this);
+}
+
+TForm::~TForm()
+{
+    if (activeForm == this)
+        activeForm = nullptr;
+}
+
+TControl* TForm::FindControl(const QString& name) const
+{
+    if (name == objectName())
+        return const_cast<TForm*>(this);
+    return controls_.value(name, nullptr);
+}
+
+void TForm::LoadFrame(const FormRow& form)
+{
+    setObjectName(QString::fromLatin1(form.name));
+    // A tool window with a close button only, of a size that cannot change.
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setAttribute(Qt::WA_QuitOnClose);
+    setWindowTitle(QString::fromUtf8(form.caption));
+    setFixedSize(form.clientWidth, form.clientHeight);
+    setFont(form.font.ToQFont());
+    QPalette p = palette();
+    p.setColor(QPalette::WindowText, form.font.color.ToQColor());
+    setPalette(p);
+    SetColor(form.color);
+    setCursor(ToCursorShape(form.cursor));
+    if (form.icon)
+        setWindowIcon(QIcon(QString::fromLatin1(form.icon)));
+}
+
+void TForm::LoadControls(std::span<const ControlRow> rows)
+{
+    for (const ControlRow& row : rows) {
+        TControl* parent = FindControl(QString::fromLatin1(row.parent));
+        Q_ASSERT_X(parent, "TForm::LoadLayout", row.name);
+        TControl* control = row.make(*this, parent->Widget());
+        control->Load(row);
+        controls_.insert(control->Name(), control);
+        if (auto* button = dynamic_cast<TBitBtn*>(control); button && button->Default)
+            defaultButtons_.push_back(button);
+    }
+    // Windowed controls lie above the labels and pictures of their parent,
+    // in their own order.
+    for (const ControlRow& row : rows) {
+        TControl* control = controls_.value(QString::fromLatin1(row.name));
+        if (control->IsWindowed())
+            control->Widget()->raise();
+    }
+}
+
+void TForm::ShowCentred()
+{
+    show();
+    QRect frame = frameGeometry();
+    frame.moveCenter(screen()->availableGeometry().center());
+    move(frame.topLeft());
+}
+
+bool TForm::event(QEvent* e)
+{
+    if (e->type() == QEvent::WindowActivate && activeForm != this) {
+        activeForm = this;
+        Fire(OnActivate);
+    }
+    return TControlOf<QWidget>::event(e);
+}
+
+bool TForm::ShownInForm(const QWidget* w) const
+{
+    for (; w && w != this; w = w->parentWidget())
+        if (w->isHidden())
+            return false;
+    return w == this;
+}
+
+bool TForm::TakesEnterFromDefaultButton(QWidget* focus) const
+{
+    return focus == nullptr || focus == this || qobject_cast<QLineEdit*>(focus) ||
+           qobject_cast<QCheckBox*>(focus) || qobject_cast<QRadioButton*>(focus);
+}
+
+bool TForm::ClickDefaultButton()
+{
+    for (TBitBtn* button : defaultButtons_) {
+        if (ShownInForm(button)) {
+            button->click();
+            return true;
+        }
+    }
+    return false;
+}
+
+void TForm::CollectTabStops(QWidget* parent, std::vector<QWidget*>& stops) const
+{
+    std::vector<TControl*> children;
+    for (QObject* child : parent->children())
+        if (auto* control = dynamic_cast<TControl*>(child); control && control->IsWindowed())
+            children.push_back(control);
+    std::stable_sort(children.begin(), children.end(),
+                     [](const TControl* a, const TControl* b) { return a->TabOrder < b->TabOrder; });
+    for (TControl* control : children) {
+        QWidget* w = control->Widget();
+        if (w->isHidden() || !w->isEnabled())
+            continue;
+        // Of a group of radio buttons only the checked one is a tab stop.
+        const auto* radio = qobject_cast<QRadioButton*>(w);
+        if (control->TabStop && (!radio || radio->isChecked()))
+            stops.push_back(w);
+        CollectTabStops(w, stops);
+    }
+}
+
+QWidget* TForm::NextTabStop(QWidget* from, bool forward) const
+{
+    std::vector<QWidget*> stops;
+    CollectTabStops(const_cast<TForm*>(this), stops);
+    if (stops.empty())
+        return nullptr;
+    const auto at = std::find(stops.begin(), stops.end(), from);
+    if (at == stops.end())
+        return forward ? stops.front() : stops.back();
+    const auto index = static_cast<std::size_t>(at - stops.begin());
+    const std::size_t n = stops.size();
+    return stops[forward ? (index + 1) % n : (index + n - 1) % n];
+}
+
+bool TForm::eventFilter(QObject* watched, QEvent* e)
+{
+    if (e->type() != QEvent::KeyPress)
+        return false;
+    auto* target = qobject_cast<QWidget*>(watched);
+    if (!target || target->window() != this)
+        return false;
+    const auto* key = static_cast<QKeyEvent*>(e);
+    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+        return false;
+    QWidget* focus = QApplication::focusWidget();
+    if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
+        const bool forward = key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier);
+        if (QWidget* next = NextTabStop(focus, forward))
+            next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        return true;
+    }
+    if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && TakesEnterFromDefaultButton(focus))
+        return ClickDefaultButton();
+    return false;
+}

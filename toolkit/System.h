@@ -1,0 +1,62 @@
+// The run time's pseudo-random generator: one for the whole program.
+//
+// Random(n) gives a uniformly distributed whole number from 0 to n - 1,
+// Randomize() seeds it afresh from the clock. Tests replace the source with
+// a scripted sequence (ScriptedRandom) so that an exercise can be replayed.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <initializer_list>
+#include <memory>
+
+class RandomSource
+{
+public:
+    virtual ~RandomSource() = default;
+    virtual void Seed(std::uint64_t seed) = 0;
+    virtual int Next(int n) = 0;  // 0 <= result < n, n >= 1
+};
+
+// A small, fast generator (PCG32) with an unbiased bounded draw.
+class PcgRandom final : public RandomSource
+{
+public:
+    void Seed(std::uint64_t seed) override;
+    int Next(int n) override;
+
+private:
+    std::uint32_t NextWord();
+    std::uint64_t state_ = 0x853c49e6748fea9bULL;
+};
+
+// Hands out the given values in order, ignores reseeding; a value outside
+// 0 .. n - 1, or running out of values, throws std::logic_error.
+class ScriptedRandom final : public RandomSource
+{
+public:
+    ScriptedRandom(std::initializer_list<int> values) : values_(values) {}
+    void Seed(std::uint64_t) override {}
+    int Next(int n) override;
+    void Append(std::initializer_list<int> values) { values_.insert(values_.end(), values); }
+    std::size_t Remaining() const { return values_.size(); }
+
+private:
+    std::deque<int> values_;
+};
+
+int Random(int n);
+void Randomize();
+
+// Installs a source for as long as the guard lives; the previous one returns after.
+class RandomSourceGuard
+{
+public:
+    explicit RandomSourceGuard(RandomSource& source);
+    ~RandomSourceGuard();
+    RandomSourceGuard(const RandomSourceGuard&) = delete;
+    RandomSourceGuard& operator=(const RandomSourceGuard&) = delete;
+
+private:
+    RandomSource* previous_;
+};
