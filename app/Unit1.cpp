@@ -13,6 +13,7 @@ TForm1::TForm1()
     LoadControls(layout::ScorePanel);
     LoadControls(layout::InfoPanel);
     layout::WireEvents(*this);
+    layout::SetAccessibleNames(*this);
     DoCreate();
 }
 

@@ -47,6 +47,9 @@ extern const char* const Memo1Text;                    // the info text, one lin
 // Connects the handlers of the form to the events of its controls.
 void WireEvents(TForm1& form);
 
+// Gives the fields and choices the Dutch names that a screen reader reads.
+void SetAccessibleNames(TForm1& form);
+
 }  // namespace layout
 
 #define CONTROL(member) .name = #member, .make = &layout::Make<&TForm1::member>
