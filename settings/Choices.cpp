@@ -20,14 +20,3 @@ void TForm1::Term2AlleenTientallenClick(TObject*)
 {
 }
 
-void TForm1::Model1Click(TObject*)
-{
-}
-
-void TForm1::Model2Click(TObject*)
-{
-}
-
-void TForm1::PasModelToe()
-{
-}
