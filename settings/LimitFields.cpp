@@ -1,33 +1,78 @@
+// The two limit boxes: Max limits Term1, Max1 limits Term2. A box is
+// emptied when clicked, and leaving it puts the typed limit into effect
+// with a new exercise and a new series.
 #include "app/Unit1.h"
 
-void TForm1::MaxClick(TObject*)
+#include "settings/LimitRule.h"
+
+namespace {
+
+constexpr QChar kEnter(13);
+
+// Corrects the text of a box that is being left and remembers it as the
+// accepted limit of that box.
+void LegGrensVast(TEdit& vak, const QString& oudeTekst, QString& geldigeGrens)
 {
+    vak.SetText(GecorrigeerdeGrens(vak.Text(), oudeTekst));
+    geldigeGrens = vak.Text();
 }
+
+}  // namespace
 
 void TForm1::MaxEnter(TObject*)
 {
+    VolgendeOefening->Hide();
+    Oefening.OudeMax = Max->Text();
+}
+
+void TForm1::MaxClick(TObject*)
+{
+    Max->SetText(QString());
+    Max->SetFocus();
+}
+
+void TForm1::MaxKeyPress(TObject*, QChar& Key)
+{
+    if (Key == kEnter) {
+        Som->SetFocus();
+        Key = QChar();
+    }
 }
 
 void TForm1::MaxExit(TObject*)
 {
-}
-
-void TForm1::MaxKeyPress(TObject*, QChar&)
-{
-}
-
-void TForm1::Max1Click(TObject*)
-{
+    LegGrensVast(*Max, Oefening.OudeMax, Oefening.GeldigeMax);
+    // Whole tens for Term1 need room for more than one ten. The raise is
+    // not remembered, so an addition goes back to the typed limit.
+    if (Term1AlleenTientallen->Checked() && GrensWaarde(Max->Text()) < 30)
+        Max->SetText(QStringLiteral("30"));
+    NieuweOefening();
+    NieuweReeks();
 }
 
 void TForm1::Max1Enter(TObject*)
 {
+    VolgendeOefening->Hide();
+    Oefening.OudeMax1 = Max1->Text();
+}
+
+void TForm1::Max1Click(TObject*)
+{
+    Max1->SetText(QString());
+    Max1->SetFocus();
+}
+
+void TForm1::Max1KeyPress(TObject*, QChar& Key)
+{
+    if (Key == kEnter) {
+        Som->SetFocus();
+        Key = QChar();
+    }
 }
 
 void TForm1::Max1Exit(TObject*)
 {
-}
-
-void TForm1::Max1KeyPress(TObject*, QChar&)
-{
+    LegGrensVast(*Max1, Oefening.OudeMax1, Oefening.GeldigeMax1);
+    NieuweOefening();
+    NieuweReeks();
 }
