@@ -5,7 +5,7 @@
 #include "app/Unit1.h"
 
 #include "settings/FinishedExercise.h"
-#include "settings/LimitRule.h"
+#include "toolkit/SysUtils.h"
 
 namespace {
 
@@ -14,11 +14,11 @@ namespace {
 // stay, so the next addition goes back to them.
 void PasGrenzenAanVoorAftrekken(TForm1& f)
 {
-    if (GrensWaarde(f.Max->Text()) < 20)
+    if (StrToInt(f.Max->Text()) < 20)
         f.Max->SetText(QStringLiteral("20"));
-    if (GrensWaarde(f.Max1->Text()) > GrensWaarde(f.Max->Text()))
+    if (StrToInt(f.Max1->Text()) > StrToInt(f.Max->Text()))
         f.Max1->SetText(f.Max->Text());
-    if (f.Term1AlleenTientallen->Checked() && GrensWaarde(f.Max->Text()) < 30)
+    if (f.Term1AlleenTientallen->Checked() && StrToInt(f.Max->Text()) < 30)
         f.Max->SetText(QStringLiteral("30"));
 }
 
@@ -50,7 +50,7 @@ void TForm1::OptellenEnAftrekkenClick(TObject*)
 void TForm1::Term1AlleenTientallenClick(TObject*)
 {
     // Whole tens below 30 would leave a subtraction only 10 as Term1.
-    if (!Optellen->Checked() && GrensWaarde(Max->Text()) < 30)
+    if (!Optellen->Checked() && StrToInt(Max->Text()) < 30)
         Max->SetText(QStringLiteral("30"));
     NieuweReeks();
     Reeksteller->SetCaption(QStringLiteral("1"));

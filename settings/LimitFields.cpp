@@ -4,6 +4,7 @@
 #include "app/Unit1.h"
 
 #include "settings/LimitRule.h"
+#include "toolkit/SysUtils.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ void TForm1::MaxExit(TObject*)
     LegGrensVast(*Max, Oefening.OudeMax, Oefening.GeldigeMax);
     // Whole tens for Term1 need room for more than one ten. The raise is
     // not remembered, so an addition goes back to the typed limit.
-    if (Term1AlleenTientallen->Checked() && GrensWaarde(Max->Text()) < 30)
+    if (Term1AlleenTientallen->Checked() && StrToInt(Max->Text()) < 30)
         Max->SetText(QStringLiteral("30"));
     NieuweOefening();
     NieuweReeks();

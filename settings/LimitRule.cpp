@@ -17,8 +17,3 @@ QString GecorrigeerdeGrens(const QString& getypt, const QString& onthouden)
         waarde = 10;
     return IntToStr(waarde / 10 * 10);
 }
-
-int GrensWaarde(const QString& grens)
-{
-    return StrToInt(grens);
-}

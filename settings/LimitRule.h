@@ -11,6 +11,3 @@
 // least 10; for a typed text of at most two characters it is one of
 // "10" to "90".
 QString GecorrigeerdeGrens(const QString& getypt, const QString& onthouden);
-
-// The value of a limit text that GecorrigeerdeGrens made.
-int GrensWaarde(const QString& grens);
