@@ -1,9 +1,65 @@
 #include "app/Unit1.h"
 
+#include "exercise/Drawing.h"
+#include "exercise/SplitCaptions.h"
+#include "toolkit/SysUtils.h"
+
 void TForm1::MaakOptelling()
 {
+    // Undo what subtractions and the Term1 whole-tens rule left in the boxes.
+    Max->SetText(Oefening.GeldigeMax);
+    Max1->SetText(Oefening.GeldigeMax1);
+    Randomize();
+
+    // Whole tens need a limit above the first ten.
+    if (Term1AlleenTientallen->Checked() && GrensWaarde(Max->Text()) < 20)
+        Max->SetText(QStringLiteral("20"));
+    if (Term2AlleenTientallen->Checked() && GrensWaarde(Max1->Text()) < 20)
+        Max1->SetText(QStringLiteral("20"));
+
+    TrekOptelling(Oefening, {GrensWaarde(Max->Text()), GrensWaarde(Max1->Text()),
+                             Term1AlleenTientallen->Checked(), Term2AlleenTientallen->Checked()});
+
+    lblTerm1->SetCaption(IntToStr(Oefening.Term1));
+    lblTerm2->SetCaption(IntToStr(Oefening.Term2));
+
+    if (Oefening.SplitsingToegestaan) {
+        Image6->Show();
+        Term2Invul1->Show();
+        Term2Invul2->Show();
+        Term2Label1->Show();
+        Term2Label2->Show();
+        if (Model2->Checked()) {
+            Invul4->Show();
+            Invul4Label->Show();
+            Label7->Show();
+        }
+        Label2->Show();
+        Invul3->Show();
+        Invul3Label->Show();
+        Image4->Show();
+        Label15->Show();
+
+        Label7->SetCaption(QStringLiteral("+"));
+        Term2Label1->SetCaption(QStringLiteral("+"));
+        Term2Label2->SetCaption(QStringLiteral("rest"));
+        Invul3Label->SetCaption(QStringLiteral("lus"));
+        Invul4Label->SetCaption(QStringLiteral("rest"));
+        BerekenSplitsing();
+    }
+
+    Kontrol5->SetCaption(IntToStr(Oefening.Uitkomst));
+    Label17->SetCaption(QStringLiteral("Som"));
+    Label5->SetCaption(QStringLiteral("+"));
+
+    // The smaller term first is easier the other way round.
+    if (Oefening.Term1 < Oefening.Term2)
+        Image5->Show();
 }
 
 void TForm1::BerekenSplitsing()
 {
+    SchrijfSplitsing(*this, OptelSplitsing(Oefening.Term1, Oefening.Term2, Oefening.Tiental1, Oefening.Tiental2));
+    if (Oefening.Term1 < Oefening.Term2)
+        Image5->Show();
 }

@@ -1,0 +1,16 @@
+#include "exercise/SplitCaptions.h"
+
+#include "app/Unit1.h"
+#include "toolkit/SysUtils.h"
+
+void SchrijfSplitsing(TForm1& f, const Splitsing& s)
+{
+    f.Oefening.Splits1 = s.Splits1;
+    f.Term2Kontrol1->SetCaption(IntToStr(s.Splits1));
+    f.Label4->SetCaption(IntToStr(s.Lus));
+    f.Oefening.Splits2 = s.Splits2;
+    f.Term2Kontrol2->SetCaption(IntToStr(s.Splits2));
+    // The loop value and the rest are asked twice in the worked row.
+    f.Kontrol3->SetCaption(f.Label4->Caption());
+    f.Kontrol4->SetCaption(f.Term2Kontrol2->Caption());
+}
