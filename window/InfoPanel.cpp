@@ -10,8 +10,10 @@ const ControlRow rows[] = {
      .text = "Een product van :", .font = MSSans(13, fsRegular, clYellow)},
     {CONTROL(Label43), .parent = "Info", .left = 137, .top = 8, .width = 141, .height = 24,
      .text = "Evert Rekenmeester", .font = MSSans(19, fsBold | fsItalic, clYellow)},
+    // Kept in its box, so that the title stays centred on the panel whatever
+    // the width of the typeface that draws it.
     {CONTROL(Label44), .parent = "Info", .left = 262, .top = 75, .width = 192, .height = 20,
-     .text = "Rekenbrug v.6.01", .font = MSSans(16, fsBold | fsUnderline, clYellow)},
+     .text = "Rekenbrug v.6.01", .font = MSSans(16, fsBold | fsUnderline, clYellow), .options = coFixed | coCentred},
     {CONTROL(Label46), .parent = "Info", .left = 122, .top = 31, .width = 162, .height = 16,
      .text = "www.rekenbrug.example", .font = MSSans(13, fsBold | fsItalic, clWhite)},
     {CONTROL(Image2), .parent = "Info", .left = 673, .top = 6, .width = 33, .height = 36, .options = coIcon,

@@ -1,5 +1,7 @@
 // The window and the exercise panel Panel1. Rows are in stacking order
-// within their parent: a later row is drawn above an earlier one.
+// within their parent: a later row is drawn above an earlier one. Panels
+// and group boxes are no tab stops: Tab passes through them to the fields
+// and choices inside.
 #include "window/Layout.h"
 
 namespace layout {
@@ -34,14 +36,14 @@ const ControlRow rows[] = {
      .tabOrder = 2},
     {CONTROL(Panel1), .parent = "Form1", .left = 23, .top = 160, .width = 546, .height = 314,
      .font = Arial(16, fsBold | fsItalic, clBlack), .color = clActiveBorder, .cursor = crNoDrop,
-     .options = coBorderSingle, .tabOrder = 0, .bevelInner = bvRaised, .bevelWidth = 5},
+     .options = coBorderSingle | coNoTabStop, .tabOrder = 0, .bevelInner = bvRaised, .bevelWidth = 5},
     {CONTROL(Panel2), .parent = "Form1", .left = 601, .top = 160, .width = 177, .height = 314,
-     .color = clInactiveCaption, .cursor = crNoDrop, .options = coBorderSingle, .tabOrder = 1,
+     .color = clInactiveCaption, .cursor = crNoDrop, .options = coBorderSingle | coNoTabStop, .tabOrder = 1,
      .bevelOuter = bvRaised, .bevelInner = bvLowered, .bevelWidth = 5, .borderWidth = 5},
     {CONTROL(GroupBox1), .parent = "Form1", .left = 23, .top = 8, .width = 754, .height = 119, .text = "Instelling",
-     .font = MSSans(13, fsBold, clWhite), .color = clTeal, .cursor = crNoDrop, .tabOrder = 3},
+     .font = MSSans(13, fsBold, clWhite), .color = clTeal, .cursor = crNoDrop, .options = coNoTabStop, .tabOrder = 3},
     {CONTROL(Info), .parent = "Form1", .left = 51, .top = 20, .width = 713, .height = 502,
-     .font = MSSans(16, fsRegular, clYellow), .color = clBlue, .cursor = crNoDrop, .options = coHidden,
+     .font = MSSans(16, fsRegular, clYellow), .color = clBlue, .cursor = crNoDrop, .options = coHidden | coNoTabStop,
      .tabOrder = 4, .bevelOuter = bvRaised, .bevelWidth = 1},
 
     // The exercise panel.

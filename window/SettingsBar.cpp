@@ -20,7 +20,7 @@ const ControlRow rows[] = {
     {CONTROL(Label18), .parent = "GroupBox1", .left = 422, .top = 19, .width = 80, .height = 16, .text = "Bewerking",
      .font = kHeading},
     {CONTROL(Panel3), .parent = "GroupBox1", .left = 176, .top = 8, .width = 185, .height = 109, .color = clTeal,
-     .cursor = crNoDrop, .tabOrder = 0, .bevelOuter = bvRaised, .bevelWidth = 1},
+     .cursor = crNoDrop, .options = coNoTabStop, .tabOrder = 0, .bevelOuter = bvRaised, .bevelWidth = 1},
     {CONTROL(Max), .parent = "GroupBox1", .left = 136, .top = 45, .width = 24, .height = 19, .text = "10",
      .font = kLimit, .color = clWindow, .cursor = crArrow,
      .hint = "Het aantal tientallen dat mag gebruikt worden voor Term1.", .options = coNoTabStop, .maxLength = 2,
@@ -34,7 +34,8 @@ const ControlRow rows[] = {
      .text = "Aftrekken", .tabOrder = 4},
     {CONTROL(OptellenEnAftrekken), .parent = "GroupBox1", .left = 382, .top = 87, .width = 166, .height = 17,
      .text = "OptellenEnAftrekken", .tabOrder = 5},
-    {CONTROL(Scherm), .parent = "GroupBox1", .left = 560, .top = 0, .width = 121, .height = 119, .tabOrder = 6},
+    {CONTROL(Scherm), .parent = "GroupBox1", .left = 560, .top = 0, .width = 121, .height = 119,
+     .options = coNoTabStop, .tabOrder = 6},
 
     {CONTROL(Label11), .parent = "Panel3", .left = 72, .top = 11, .width = 52, .height = 16, .text = "Term2",
      .font = kHeading},
