@@ -43,6 +43,11 @@ void SetRole(QWidget* w, QPalette::ColorRole role, TColor color)
     w->setPalette(p);
 }
 
+bool IsTextBox(const QWidget* w)
+{
+    return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QAbstractScrollArea*>(w);
+}
+
 Qt::Alignment HorizontalAlignment(unsigned options)
 {
     if (options & coCentred)
@@ -123,22 +128,25 @@ void TControl::Load(const ControlRow& row)
         SetRole(self_, QPalette::ButtonText, row.font.color);
         // Text boxes draw their text in the Text role; for other controls
         // it would also colour the marks of radio buttons and check boxes.
-        if (qobject_cast<QLineEdit*>(self_) || qobject_cast<QAbstractScrollArea*>(self_))
+        if (IsTextBox(self_))
             SetRole(self_, QPalette::Text, row.font.color);
     }
     if (row.color.IsSet())
         SetColor(row.color);
     if (row.cursor != crDefault)
         self_->setCursor(ToCursorShape(row.cursor));
+    else if (IsWindowed() && !IsTextBox(self_))
+        // A windowed control without a cursor of its own shows the arrow,
+        // not its parent's cursor.
+        self_->setCursor(Qt::ArrowCursor);
     if (row.hint)
         self_->setToolTip(QString::fromUtf8(row.hint));
     TabOrder = row.tabOrder;
-    if (IsWindowed()) {
-        TabStop = !(row.options & coNoTabStop);
-        self_->setFocusPolicy(TabStop ? Qt::StrongFocus : Qt::ClickFocus);
-    } else {
+    TabStop = IsWindowed() && !IsContainer() && !(row.options & coNoTabStop);
+    if (!IsWindowed() || IsContainer())
         self_->setFocusPolicy(Qt::NoFocus);
-    }
+    else
+        self_->setFocusPolicy(TabStop ? Qt::StrongFocus : Qt::ClickFocus);
     if (row.options & coHidden)
         self_->setVisible(false);
 }
@@ -182,17 +190,18 @@ void TControl::HandleMouseRelease(QMouseEvent* e)
         Fire(OnClick);
 }
 
-bool TControl::HandleKeyPress(QKeyEvent* e)
+TControl::KeyOutcome TControl::HandleKeyPress(QKeyEvent* e, QChar& key)
 {
     if (!OnKeyPress || e->text().isEmpty())
-        return true;
-    QChar key = e->text().at(0);
+        return KeyOutcome::Unchanged;
+    const QChar typed = e->text().at(0);
+    key = typed;
     Application->Guard([&] { OnKeyPress(self_, key); });
     if (key.isNull()) {
         e->accept();
-        return false;
+        return KeyOutcome::Taken;
     }
-    return true;
+    return key == typed ? KeyOutcome::Unchanged : KeyOutcome::Replaced;
 }
 
 void TControl::HandleFocusIn(QFocusEvent* e)
@@ -209,8 +218,13 @@ void TControl::HandleFocusOut(QFocusEvent* e)
 
 bool TControl::HandleToolTip(QEvent* e)
 {
-    if (e->type() != QEvent::ToolTip || self_->toolTip().isEmpty())
+    if (e->type() != QEvent::ToolTip)
         return false;
+    // A control without a tooltip shows none, not its parent's.
+    if (self_->toolTip().isEmpty()) {
+        QToolTip::hideText();
+        return true;
+    }
     const auto* help = static_cast<QHelpEvent*>(e);
     QToolTip::showText(help->globalPos(), self_->toolTip(), self_, QRect(), Application->HintHidePause);
     return true;
@@ -296,10 +310,12 @@ void TEdit::SetColor(TColor color)
 
 void TEdit::Load(const ControlRow& row)
 {
+    // QLineEdit::setReadOnly puts its own cursor back, so it comes before
+    // the cursor of the row.
+    setReadOnly(row.options & coReadOnly);
     TControl::Load(row);
     if (row.maxLength > 0)
         setMaxLength(row.maxLength);
-    setReadOnly(row.options & coReadOnly);
     keepSelection_ = row.options & coKeepSelection;
     setAlignment(HorizontalAlignment(row.options) | Qt::AlignVCenter);
     setText(QString::fromUtf8(row.text ? row.text : ""));
@@ -378,8 +394,6 @@ void TGroupBox::Load(const ControlRow& row)
 {
     TControl::Load(row);
     setTitle(QString::fromUtf8(row.text ? row.text : ""));
-    if (!row.cursor)
-        setCursor(Qt::ArrowCursor);
 }
 
 // --- TRadioButton, TCheckBox ----------------------------------------------
@@ -398,8 +412,6 @@ void TRadioButton::Load(const ControlRow& row)
     TControl::Load(row);
     setText(QString::fromUtf8(row.text ? row.text : ""));
     setChecked(row.options & coChecked);
-    if (!row.cursor)
-        setCursor(Qt::ArrowCursor);
 }
 
 TCheckBox::TCheckBox(QWidget* parent) : TControlOf<QCheckBox>(parent)
@@ -413,8 +425,6 @@ void TCheckBox::Load(const ControlRow& row)
     TControl::Load(row);
     setText(QString::fromUtf8(row.text ? row.text : ""));
     setChecked(row.options & coChecked);
-    if (!row.cursor)
-        setCursor(Qt::ArrowCursor);
 }
 
 void TCheckBox::paintEvent(QPaintEvent*)
@@ -455,8 +465,6 @@ void TBitBtn::Load(const ControlRow& row)
     }
     Default = row.options & coDefault;
     setDefault(Default);
-    if (!row.cursor)
-        setCursor(Qt::ArrowCursor);
 }
 
 void TBitBtn::keyPressEvent(QKeyEvent* e)

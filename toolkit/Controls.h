@@ -70,6 +70,8 @@ public:
     // Labels and pictures are drawn on their parent; everything else is a
     // windowed control, always above them.
     virtual bool IsWindowed() const { return true; }
+    // Panels and group boxes hold controls but never the focus themselves.
+    virtual bool IsContainer() const { return false; }
 
     bool Visible() const;
     void SetVisible(bool visible);
@@ -93,7 +95,9 @@ protected:
     void HandleMouseMove(QMouseEvent* e);
     void HandleMousePress(QMouseEvent* e, bool doubleClick);
     void HandleMouseRelease(QMouseEvent* e);
-    bool HandleKeyPress(QKeyEvent* e);  // false: the key was taken
+    // What the key-press handler made of a typed character.
+    enum class KeyOutcome { Unchanged, Taken, Replaced };
+    KeyOutcome HandleKeyPress(QKeyEvent* e, QChar& key);
     void HandleFocusIn(QFocusEvent* e);
     void HandleFocusOut(QFocusEvent* e);
     bool HandleToolTip(QEvent* e);
@@ -144,8 +148,21 @@ protected:
     }
     void keyPressEvent(QKeyEvent* e) override
     {
-        if (HandleKeyPress(e))
+        QChar key;
+        switch (HandleKeyPress(e, key)) {
+        case KeyOutcome::Unchanged:
             Base::keyPressEvent(e);
+            break;
+        case KeyOutcome::Taken:
+            break;
+        case KeyOutcome::Replaced: {
+            // The handler typed another character in place of this one.
+            QKeyEvent replaced(QEvent::KeyPress, 0, e->modifiers(), QString(key));
+            Base::keyPressEvent(&replaced);
+            e->setAccepted(replaced.isAccepted());
+            break;
+        }
+        }
     }
     void focusInEvent(QFocusEvent* e) override
     {
@@ -212,6 +229,7 @@ class TPanel : public TControlOf<QFrame>
 {
 public:
     explicit TPanel(QWidget* parent);
+    bool IsContainer() const override { return true; }
     void Load(const ControlRow& row) override;
 
 protected:
@@ -229,6 +247,7 @@ class TGroupBox : public TControlOf<QGroupBox>
 {
 public:
     explicit TGroupBox(QWidget* parent);
+    bool IsContainer() const override { return true; }
     void Load(const ControlRow& row) override;
 };
 

@@ -107,14 +107,38 @@ void TForm::LoadControls(std::span<const ControlRow> rows)
 
 void TForm::ShowCentred()
 {
+    // The client area is centred at once; the frame that the window manager
+    // puts around it is known only once the window is shown, and the window
+    // is centred again, frame and all, when it is first activated (see event()).
+    QRect client = geometry();
+    client.moveCenter(screen()->availableGeometry().center());
+    setGeometry(client);
     show();
-    QRect frame = frameGeometry();
-    frame.moveCenter(screen()->availableGeometry().center());
-    move(frame.topLeft());
+    centreFramePending_ = true;
+    CentreFrame();
+}
+
+void TForm::CentreFrame()
+{
+    // Only the frame's margins are used: while the window manager takes the
+    // window in, its reported place can be relative to the new frame.
+    const QRect frame = frameGeometry();
+    const QRect client = geometry();
+    const QMargins margins(client.left() - frame.left(), client.top() - frame.top(),
+                           frame.right() - client.right(), frame.bottom() - client.bottom());
+    if (margins.isNull())
+        return;  // no frame known yet
+    centreFramePending_ = false;
+    QRect centred(QPoint(), frame.size());
+    centred.moveCenter(screen()->availableGeometry().center());
+    move(centred.topLeft());
 }
 
 bool TForm::event(QEvent* e)
 {
+    // By its first activation the window manager has framed the window.
+    if (e->type() == QEvent::WindowActivate && centreFramePending_)
+        CentreFrame();
     if (e->type() == QEvent::WindowActivate && activeForm != this) {
         activeForm = this;
         Fire(OnActivate);
@@ -188,10 +212,14 @@ bool TForm::eventFilter(QObject* watched, QEvent* e)
     auto* target = qobject_cast<QWidget*>(watched);
     if (!target || target->window() != this)
         return false;
+    // A key that the focused control lets through climbs to its parents, and
+    // this filter sees it again there: only its first delivery counts.
+    QWidget* focus = QApplication::focusWidget();
+    if (target != (focus ? focus : this))
+        return false;
     const auto* key = static_cast<QKeyEvent*>(e);
     if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
         return false;
-    QWidget* focus = QApplication::focusWidget();
     if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
         const bool forward = key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier);
         if (QWidget* next = NextTabStop(focus, forward))

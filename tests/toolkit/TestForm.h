@@ -1,0 +1,148 @@
+// A small window of our own, built from rows like the program's window, so
+// that the rules of the toolkit can be driven without the program's
+// handlers. It mirrors the shapes that matter: a panel with labels, a
+// picture, edit boxes and a default button; a group box with radio buttons
+// and a nested group; a hidden panel with a second default button and a memo.
+#pragma once
+
+#include "toolkit/Forms.h"
+
+#include <QApplication>
+#include <QStringList>
+#include <QTest>
+#include <memory>
+#include <utility>
+
+namespace testform {
+
+template <class T>
+TControl* Make(TForm&, QWidget* parent)
+{
+    return new T(parent);
+}
+
+inline const FormRow Frame{
+    .name = "TestForm",
+    .caption = "Test",
+    .clientWidth = 420,
+    .clientHeight = 320,
+    .color = clBtnShadow,
+    .font = TFont{"Arial", 13, fsBold, clBlack},
+    .cursor = crNoDrop,
+};
+
+inline const ControlRow Rows[] = {
+    {.name = "Panel1", .make = Make<TPanel>, .parent = "TestForm", .left = 0, .top = 0, .width = 300, .height = 200,
+     .cursor = crNoDrop, .tabOrder = 0},
+    {.name = "LabelA", .make = Make<TLabel>, .parent = "Panel1", .left = 10, .top = 10, .width = 40, .height = 20,
+     .text = "A", .cursor = crArrow, .hint = "Label A.", .options = coFixed},
+    {.name = "Empty", .make = Make<TLabel>, .parent = "Panel1", .left = 60, .top = 10, .width = 40, .height = 20,
+     .text = "", .options = coFixed},
+    {.name = "Bare", .make = Make<TLabel>, .parent = "Panel1", .left = 110, .top = 10, .width = 40, .height = 20,
+     .text = "bare", .options = coFixed},
+    {.name = "Under", .make = Make<TLabel>, .parent = "Panel1", .left = 160, .top = 10, .width = 40, .height = 20,
+     .text = "under", .options = coFixed},
+    {.name = "Hidden", .make = Make<TLabel>, .parent = "Panel1", .left = 160, .top = 10, .width = 40, .height = 20,
+     .text = "hidden", .options = coFixed | coHidden},
+    {.name = "Pic", .make = Make<TImage>, .parent = "Panel1", .left = 10, .top = 40, .width = 40, .height = 30},
+    {.name = "EditA", .make = Make<TEdit>, .parent = "Panel1", .left = 10, .top = 100, .width = 60, .height = 21,
+     .color = clWhite, .cursor = crArrow, .maxLength = 3, .tabOrder = 1},
+    {.name = "EditB", .make = Make<TEdit>, .parent = "Panel1", .left = 80, .top = 100, .width = 60, .height = 21,
+     .color = clWhite, .cursor = crArrow, .maxLength = 2, .tabOrder = 0},
+    {.name = "Limit", .make = Make<TEdit>, .parent = "Panel1", .left = 10, .top = 160, .width = 60, .height = 21,
+     .text = "10", .cursor = crArrow, .options = coNoTabStop, .maxLength = 2, .tabOrder = 2},
+    {.name = "OK1", .make = Make<TBitBtn>, .parent = "Panel1", .left = 150, .top = 100, .width = 60, .height = 30,
+     .text = "OK", .options = coDefault | coNoTabStop | coHidden, .tabOrder = 3},
+    {.name = "Check", .make = Make<TCheckBox>, .parent = "Panel1", .left = 10, .top = 130, .width = 120, .height = 20,
+     .text = "Check", .options = coNoTabStop, .tabOrder = 4},
+
+    {.name = "Group", .make = Make<TGroupBox>, .parent = "TestForm", .left = 300, .top = 0, .width = 120, .height = 200,
+     .text = "Group", .cursor = crNoDrop, .hint = "Group.", .tabOrder = 1},
+    {.name = "R1", .make = Make<TRadioButton>, .parent = "Group", .left = 10, .top = 20, .width = 100, .height = 20,
+     .text = "R1", .options = coChecked, .tabOrder = 0},
+    {.name = "R2", .make = Make<TRadioButton>, .parent = "Group", .left = 10, .top = 45, .width = 100, .height = 20,
+     .text = "R2", .tabOrder = 1},
+    {.name = "R3", .make = Make<TRadioButton>, .parent = "Group", .left = 10, .top = 70, .width = 100, .height = 20,
+     .text = "R3", .tabOrder = 2},
+    {.name = "Sub", .make = Make<TGroupBox>, .parent = "Group", .left = 5, .top = 100, .width = 110, .height = 90,
+     .tabOrder = 3},
+    {.name = "SubLabel", .make = Make<TLabel>, .parent = "Sub", .left = 5, .top = 5, .width = 50, .height = 15,
+     .text = "Sub"},
+    {.name = "S1", .make = Make<TRadioButton>, .parent = "Sub", .left = 5, .top = 25, .width = 100, .height = 20,
+     .text = "S1", .options = coChecked, .tabOrder = 0},
+    {.name = "S2", .make = Make<TRadioButton>, .parent = "Sub", .left = 5, .top = 50, .width = 100, .height = 20,
+     .text = "S2", .tabOrder = 1},
+
+    {.name = "InfoP", .make = Make<TPanel>, .parent = "TestForm", .left = 0, .top = 200, .width = 300, .height = 120,
+     .color = clBlue, .cursor = crNoDrop, .options = coHidden, .tabOrder = 2},
+    {.name = "OK2", .make = Make<TBitBtn>, .parent = "InfoP", .left = 10, .top = 80, .width = 60, .height = 30,
+     .cursor = crArrow, .options = coDefault | coNoTabStop, .tabOrder = 0},
+    {.name = "Memo", .make = Make<TMemo>, .parent = "InfoP", .left = 10, .top = 5, .width = 200, .height = 70,
+     .text = "memo", .color = clBlack, .cursor = crNoDrop, .options = coReadOnly, .tabOrder = 1},
+};
+
+// Records the events of the test form's controls as lines such as
+// "LabelA move", "Pic click".
+class Recorder
+{
+public:
+    QStringList events;
+
+    void Watch(TControl* c)
+    {
+        const QString name = c->Name();
+        c->OnMouseMove = [this, name](TObject*, TShiftState, int, int) { events << name + " move"; };
+        c->OnMouseDown = [this, name](TObject*, TMouseButton, TShiftState s, int, int) {
+            events << name + (s.doubleClick ? " down(double)" : " down");
+        };
+        c->OnMouseUp = [this, name](TObject*, TMouseButton, TShiftState, int, int) { events << name + " up"; };
+        c->OnClick = [this, name](TObject*) { events << name + " click"; };
+        c->OnEnter = [this, name](TObject*) { events << name + " enter"; };
+        c->OnExit = [this, name](TObject*) { events << name + " exit"; };
+    }
+    QStringList Take() { return std::exchange(events, {}); }
+};
+
+class TestWindow
+{
+public:
+    TestWindow()
+    {
+        Application->Initialize();
+        Application->HintHidePause = 5000;
+        form_ = std::make_unique<TForm>();
+        form_->LoadFrame(Frame);
+        form_->LoadControls(Rows);
+        form_->ShowCentred();
+        form_->activateWindow();
+        QApplication::setActiveWindow(form_.get());
+        if (!QTest::qWaitForWindowActive(form_.get()))
+            qWarning("the test window did not become active");
+    }
+
+    TForm& form() const { return *form_; }
+    TForm* operator->() const { return form_.get(); }
+    QWindow* window() const { return form_->windowHandle(); }
+
+    template <class T = TControl>
+    T* find(const QString& name) const
+    {
+        T* control = form_->Find<T>(name);
+        if (!control)
+            qFatal("no control named %s", qPrintable(name));
+        return control;
+    }
+    QWidget* widget(const QString& name) const { return find(name)->Widget(); }
+
+    // A point of a control, in the window's coordinates.
+    QPoint at(const QString& name, QPoint local = QPoint(-1, -1)) const
+    {
+        const QWidget* w = widget(name);
+        return w->mapTo(form_.get(), local == QPoint(-1, -1) ? w->rect().center() : local);
+    }
+
+private:
+    std::unique_ptr<TForm> form_;
+};
+
+}  // namespace testform
