@@ -5,6 +5,8 @@
 #include "support/FormFixture.h"
 #include "toolkit/SysUtils.h"
 
+#include <QClipboard>
+
 #include <utility>
 
 namespace settings_test {
