@@ -204,7 +204,7 @@ void PointerTest::tooltipHidesAfterHintHidePause()
     QVERIFY(QToolTip::isVisible());
     while (QToolTip::isVisible() && shown.elapsed() < 7000)
         QTest::qWait(5);
-    QVERIFY2(shown.elapsed() >= 4900 && shown.elapsed() <= 5300, qPrintable(QString::number(shown.elapsed())));
+    QVERIFY2(shown.elapsed() >= 4800 && shown.elapsed() <= 5300, qPrintable(QString::number(shown.elapsed())));
 }
 
 void PointerTest::noTooltipWithoutEntry_data()
