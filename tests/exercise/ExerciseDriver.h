@@ -46,6 +46,13 @@ inline void MakeExercise(FormFixture& f, const QList<int>& raw)
         QTest::qFail("not every scripted draw was used", __FILE__, __LINE__);
 }
 
+// Types text as key presses to the window, which hands them to the focus.
+inline void Type(FormFixture& f, const QString& text)
+{
+    for (QChar c : text)
+        QTest::keyClick(f.window(), c.toLatin1());
+}
+
 // The controls of the exercise panel whose visibility an exercise sets.
 inline QStringList ShownControls(FormFixture& f)
 {
