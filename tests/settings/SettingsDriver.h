@@ -111,6 +111,29 @@ inline bool ExerciseIsWhole(const FormFixture& f)
     return result == term1 + term2 && f.find<TLabel>("Label17")->Caption() == QLatin1String("Som");
 }
 
+// The exercise on screen as the learner reads it: "12 - 5".
+inline QString ExerciseShown(const FormFixture& f)
+{
+    return f.find<TLabel>("lblTerm1")->Caption() + u' ' + f.find<TLabel>("Label5")->Caption() + u' ' +
+           f.find<TLabel>("lblTerm2")->Caption();
+}
+
+// Appends raw Random results given as a list to a scripted source.
+inline void Script(ScriptedRandom& source, const QList<int>& values)
+{
+    for (int v : values)
+        source.Append({v});
+}
+
+// Clicks a radio button unless it is selected already, or a check box.
+inline void Choose(const FormFixture& f, const char* name)
+{
+    auto* radio = f->Find<TRadioButton>(QString::fromLatin1(name));
+    if (radio && radio->Checked())
+        return;
+    Click(f, radio ? static_cast<QWidget*>(radio) : f.find<TCheckBox>(name));
+}
+
 // The nine limits that a box may hold whenever no box has the focus.
 inline bool IsLimit(const QString& text)
 {
