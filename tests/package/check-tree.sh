@@ -1,0 +1,38 @@
+# Checks an installed tree below the prefix given as the first argument:
+# every file of the desktop integration in its place, the icon sizes, and
+# the menu entry and the software-centre description valid.
+# Sourced by the install and package checks.
+. "$(dirname "${BASH_SOURCE[0]}")/png-size.sh"
+
+check_tree() {
+    local prefix=$1 id=example.rekenbrug.Rekenbrug
+    local expected=(
+        bin/rekenbrug
+        share/applications/$id.desktop
+        share/metainfo/$id.metainfo.xml
+        share/icons/hicolor/scalable/apps/rekenbrug.svg
+        share/man/man1/rekenbrug.1.gz
+        share/doc/rekenbrug/copyright
+        share/doc/rekenbrug/changelog.gz
+    )
+    local size
+    for size in 16 32 48 64 128 256; do
+        expected+=(share/icons/hicolor/${size}x${size}/apps/rekenbrug.png)
+    done
+    local f
+    for f in "${expected[@]}"; do
+        [ -f "$prefix/$f" ] || { echo "missing: $f" >&2; return 1; }
+    done
+    [ -x "$prefix/bin/rekenbrug" ] || { echo "bin/rekenbrug is not executable" >&2; return 1; }
+    for size in 16 32 48 64 128 256; do
+        local got
+        got=$(png_size "$prefix/share/icons/hicolor/${size}x${size}/apps/rekenbrug.png")
+        [ "$got" = "${size}x${size}" ] || { echo "icon ${size}x${size} is $got" >&2; return 1; }
+    done
+    local entry=$prefix/share/applications/$id.desktop
+    desktop-file-validate "$entry"
+    grep -qx 'Icon=rekenbrug' "$entry"
+    grep -qx 'Exec=rekenbrug' "$entry"
+    grep -qx 'Categories=Education;Math;' "$entry"
+    appstreamcli validate-tree --no-net "$prefix"
+}

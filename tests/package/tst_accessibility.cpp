@@ -1,0 +1,102 @@
+// Screen readers: every field and choice of the window tells what belongs
+// in it, in Dutch, when the cursor lands on it.
+#include "support/FormFixture.h"
+
+#include <QAccessible>
+#include <QAccessibleInterface>
+#include <QSet>
+
+class AccessibilityTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void everyInputHasItsOwnName();
+    void nameSaysWhatBelongsInIt_data();
+    void nameSaysWhatBelongsInIt();
+    void tabLandsOnNamedField();
+};
+
+namespace {
+
+QString AccessibleName(QWidget* w)
+{
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
+    return iface ? iface->text(QAccessible::Name) : QString();
+}
+
+}  // namespace
+
+void AccessibilityTest::everyInputHasItsOwnName()
+{
+    FormFixture f;
+    QSet<QString> seen;
+    const auto inputs = f->findChildren<QWidget*>();
+    int count = 0;
+    for (QWidget* w : inputs) {
+        if (!qobject_cast<QLineEdit*>(w) && !qobject_cast<QAbstractButton*>(w))
+            continue;
+        ++count;
+        const QString name = AccessibleName(w);
+        QVERIFY2(!name.trimmed().isEmpty(), qPrintable(w->objectName() + " has no accessible name"));
+        QVERIFY2(!seen.contains(name), qPrintable(w->objectName() + " shares its name: " + name));
+        seen.insert(name);
+    }
+    // Five answer fields, two limits, two check boxes, five radio buttons
+    // and the two OK buttons.
+    QCOMPARE(count, 16);
+}
+
+void AccessibilityTest::nameSaysWhatBelongsInIt_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("words");
+    QTest::addColumn<QAccessible::Role>("role");
+
+    const auto edit = QAccessible::EditableText;
+    QTest::newRow("result") << "Som" << "uitkomst" << edit;
+    QTest::newRow("first part") << "Term2Invul1" << "eerste deel van term 2" << edit;
+    QTest::newRow("second part") << "Term2Invul2" << "de rest" << edit;
+    QTest::newRow("loop value") << "Invul3" << "luswaarde" << edit;
+    QTest::newRow("rest") << "Invul4" << "rest" << edit;
+    QTest::newRow("limit 1") << "Max" << "term 1 kleiner dan" << edit;
+    QTest::newRow("limit 2") << "Max1" << "term 2 kleiner dan" << edit;
+    QTest::newRow("tens 1") << "Term1AlleenTientallen" << "term 1 alleen tientallen" << QAccessible::CheckBox;
+    QTest::newRow("tens 2") << "Term2AlleenTientallen" << "term 2 alleen tientallen" << QAccessible::CheckBox;
+    QTest::newRow("add") << "Optellen" << "optellen" << QAccessible::RadioButton;
+    QTest::newRow("subtract") << "Aftrekken" << "aftrekken" << QAccessible::RadioButton;
+    QTest::newRow("both") << "OptellenEnAftrekken" << "optellen en aftrekken" << QAccessible::RadioButton;
+    QTest::newRow("layout 1") << "Model1" << "model 1" << QAccessible::RadioButton;
+    QTest::newRow("layout 2") << "Model2" << "model 2" << QAccessible::RadioButton;
+}
+
+void AccessibilityTest::nameSaysWhatBelongsInIt()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, words);
+    QFETCH(QAccessible::Role, role);
+    FormFixture f;
+    QWidget* w = f.find<TControl>(control.toLatin1().constData())->Widget();
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
+    QVERIFY(iface);
+    QCOMPARE(iface->role(), role);
+    const QString name = iface->text(QAccessible::Name);
+    QVERIFY2(name.contains(words, Qt::CaseInsensitive), qPrintable(name));
+}
+
+void AccessibilityTest::tabLandsOnNamedField()
+{
+    // Whatever field the keyboard reaches, the screen reader has a name to
+    // read for it.
+    FormFixture f;
+    NoMessageBoxes noBoxes;
+    for (int i = 0; i < 10; ++i) {
+        QTest::keyClick(f.window(), Qt::Key_Tab);
+        QWidget* focus = QApplication::focusWidget();
+        QVERIFY(focus);
+        QVERIFY2(!AccessibleName(focus).isEmpty(), qPrintable(focus->objectName()));
+    }
+}
+
+QTEST_MAIN(AccessibilityTest)
+#include "tst_accessibility.moc"
