@@ -3,6 +3,7 @@
 #include "Forms.h"
 
 #include <QApplication>
+#include <QButtonGroup>
 #include <QHelpEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -398,13 +399,41 @@ void TGroupBox::Load(const ControlRow& row)
 
 // --- TRadioButton, TCheckBox ----------------------------------------------
 
+namespace {
+
+// The radio buttons of one parent form one group. Qt's own grouping takes
+// in the buttons of nested boxes as well, so each parent gets a group of
+// its own that holds its direct radio buttons only.
+QButtonGroup* RadioGroupOf(QWidget* parent)
+{
+    auto* group = parent->findChild<QButtonGroup*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!group)
+        group = new QButtonGroup(parent);
+    return group;
+}
+
+}  // namespace
+
 TRadioButton::TRadioButton(QWidget* parent) : TControlOf<QRadioButton>(parent)
 {
+    RadioGroupOf(parent)->addButton(this);
     // A radio button reports a click only when it becomes checked.
     connect(this, &QAbstractButton::toggled, this, [this](bool checked) {
         if (checked)
             Fire(OnClick);
     });
+}
+
+void TRadioButton::SetChecked(bool checked)
+{
+    // The group refuses to leave itself without a checked button; the
+    // program may still uncheck one.
+    QButtonGroup* group = this->group();
+    const bool exclusive = group->exclusive();
+    if (!checked)
+        group->setExclusive(false);
+    setChecked(checked);
+    group->setExclusive(exclusive);
 }
 
 void TRadioButton::Load(const ControlRow& row)

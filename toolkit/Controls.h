@@ -23,6 +23,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextEdit>
+
+class QButtonGroup;
 #include <functional>
 #include <memory>
 #include <type_traits>
@@ -256,11 +258,13 @@ class TRadioButton : public TControlOf<QRadioButton>
 public:
     explicit TRadioButton(QWidget* parent);
     bool Checked() const { return isChecked(); }
-    void SetChecked(bool checked) { setChecked(checked); }
+    void SetChecked(bool checked);
     void Load(const ControlRow& row) override;
 
 protected:
     bool ClicksOnRelease() const override { return false; }
+    // The whole box answers the mouse, not only the mark and the caption.
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
 };
 
 class TCheckBox : public TControlOf<QCheckBox>
