@@ -1,0 +1,150 @@
+// The toolkit's rules as the program's own window shows them: the Tab walk
+// over the answer fields and the two choices, Enter taken by the first shown
+// default button, and the cursors of the tables with their inheritance.
+#include "support/FormFixture.h"
+
+#include <QAbstractScrollArea>
+
+class WindowRulesTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void tabWalk_data();
+    void tabWalk();
+    void enterAndDefaultButtons_data();
+    void enterAndDefaultButtons();
+    void cursors_data();
+    void cursors();
+};
+
+static const QStringList kAnswerFields{"Term2Invul1", "Term2Invul2", "Invul3", "Invul4", "Som"};
+
+void WindowRulesTest::tabWalk_data()
+{
+    QTest::addColumn<QStringList>("hidden");
+    QTest::addColumn<QStringList>("checked");
+    QTest::addColumn<bool>("info");
+    QTest::addColumn<QStringList>("walk");
+    QTest::newRow("all answer fields")
+        << QStringList{} << QStringList{} << false
+        << QStringList{"Term2Invul2", "Invul3", "Invul4", "Som", "Optellen", "Model1", "Term2Invul1"};
+    QTest::newRow("without a split")
+        << QStringList{"Term2Invul1", "Term2Invul2", "Invul4"} << QStringList{} << false
+        << QStringList{"Som", "Optellen", "Model1", "Invul3"};
+    QTest::newRow("other choices checked")
+        << QStringList{} << QStringList{"OptellenEnAftrekken", "Model2"} << false
+        << QStringList{"Term2Invul2", "Invul3", "Invul4", "Som", "OptellenEnAftrekken", "Model2", "Term2Invul1"};
+    QTest::newRow("info panel shown")
+        << QStringList{} << QStringList{} << true
+        << QStringList{"Term2Invul2", "Invul3", "Invul4", "Som", "Optellen", "Model1", "Memo1", "Term2Invul1"};
+}
+
+void WindowRulesTest::tabWalk()
+{
+    QFETCH(QStringList, hidden);
+    QFETCH(QStringList, checked);
+    QFETCH(bool, info);
+    QFETCH(QStringList, walk);
+    FormFixture f;
+    NoMessageBoxes quiet;
+    for (const QString& name : kAnswerFields)
+        f.find<TEdit>(qPrintable(name))->Show();
+    for (const QString& name : hidden)
+        f.find<TEdit>(qPrintable(name))->Hide();
+    // Checking a choice makes a new exercise; the fields are set up after.
+    for (const QString& name : checked)
+        f.find<TRadioButton>(qPrintable(name))->SetChecked(true);
+    for (const QString& name : kAnswerFields)
+        f.find<TEdit>(qPrintable(name))->SetVisible(!hidden.contains(name));
+    if (info)
+        f->Info->Show();
+    // The walk is a round: it starts where it ends.
+    f.find<TEdit>(qPrintable(walk.constLast()))->SetFocus();
+    QStringList visited;
+    for (qsizetype i = 0; i < walk.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(visited, walk);
+}
+
+void WindowRulesTest::enterAndDefaultButtons_data()
+{
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<bool>("info");
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("no default button shown") << false << false << "Som" << QStringList{"Som key"};
+    QTest::newRow("OK button shown") << true << false << "Som" << QStringList{"VolgendeOefening click"};
+    QTest::newRow("info panel shown") << false << true << "Som" << QStringList{"OKKnop click"};
+    QTest::newRow("both: the exercise panel's first") << true << true << "Som"
+                                                      << QStringList{"VolgendeOefening click"};
+    QTest::newRow("from a limit field") << true << false << "Max" << QStringList{"VolgendeOefening click"};
+    QTest::newRow("from a radio button") << true << false << "Optellen" << QStringList{"VolgendeOefening click"};
+    QTest::newRow("from a check box") << false << true << "Term1AlleenTientallen" << QStringList{"OKKnop click"};
+}
+
+void WindowRulesTest::enterAndDefaultButtons()
+{
+    QFETCH(bool, ok);
+    QFETCH(bool, info);
+    QFETCH(QString, focus);
+    QFETCH(QStringList, expected);
+    FormFixture f;
+    NoMessageBoxes quiet;
+    QStringList events;
+    f->VolgendeOefening->OnClick = [&events](TObject*) { events << "VolgendeOefening click"; };
+    f->OKKnop->OnClick = [&events](TObject*) { events << "OKKnop click"; };
+    f->Som->OnKeyPress = [&events](TObject*, QChar& key) {
+        if (key == u'\r')
+            events << "Som key";
+    };
+    f->Som->Show();
+    TControl* target = f->FindControl(focus);
+    target->SetFocus();
+    QVERIFY(target->Focused());
+    // After the focus has moved: entering a limit field hides the OK button.
+    f->VolgendeOefening->SetVisible(ok);
+    f->Info->SetVisible(info);
+    QTest::keyClick(target->Widget(), Qt::Key_Return);
+    QCOMPARE(events, expected);
+}
+
+void WindowRulesTest::cursors_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<Qt::CursorShape>("shape");
+    const auto noDrop = Qt::ForbiddenCursor;
+    const auto arrow = Qt::ArrowCursor;
+    // Cursors of their own.
+    for (const char* name : {"Form1", "Label36", "Reeksteller", "Help", "Panel1", "Panel2", "GroupBox1", "Panel3",
+                             "Info", "Memo1"})
+        QTest::newRow(name) << name << noDrop;
+    for (const char* name : {"Label3", "Label10", "Label15", "Image3", "Image5", "Som", "Term2Invul1", "Term2Invul2",
+                             "Invul3", "Invul4", "Image1", "Label1", "Max", "Max1", "Term2AlleenTientallen", "OKKnop"})
+        QTest::newRow(name) << name << arrow;
+    // Inherited from the parent.
+    for (const char* name : {"Label38", "Label2", "Label17", "Image4", "Image6", "Term2Kontrol1", "Label12", "Label13",
+                             "Label11", "Label6", "Label41", "Label42", "Image2"})
+        QTest::newRow(name) << name << noDrop;
+    // Windowed controls without a cursor of their own, and what lies on them.
+    for (const char* name : {"Term1AlleenTientallen", "Optellen", "Aftrekken", "OptellenEnAftrekken", "Model1",
+                             "Model2", "VolgendeOefening", "Scherm", "Label19"})
+        QTest::newRow(name) << name << arrow;
+}
+
+void WindowRulesTest::cursors()
+{
+    QFETCH(QString, control);
+    QFETCH(Qt::CursorShape, shape);
+    FormFixture f;
+    QWidget* w = f->FindControl(control)->Widget();
+    // Text boxes show the pointer of their viewport.
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(w))
+        w = area->viewport();
+    QCOMPARE(w->cursor().shape(), shape);
+}
+
+QTEST_MAIN(WindowRulesTest)
+#include "tst_windowrules.moc"
