@@ -10,6 +10,23 @@ namespace {
 
 constexpr QChar kEnter(13);
 
+// A click empties the box for the new limit; the focus came with the press.
+void MaakLeeg(TEdit& vak)
+{
+    vak.SetText(QString());
+    vak.SetFocus();
+}
+
+// Enter applies the typed limit at once: the focus goes to the result
+// field, which leaves the box. The key itself goes no further.
+void VerlaatBijEnter(TEdit& som, QChar& key)
+{
+    if (key != kEnter)
+        return;
+    som.SetFocus();
+    key = QChar();
+}
+
 // Corrects the text of a box that is being left and remembers it as the
 // accepted limit of that box.
 void LegGrensVast(TEdit& vak, const QString& oudeTekst, QString& geldigeGrens)
@@ -28,16 +45,12 @@ void TForm1::MaxEnter(TObject*)
 
 void TForm1::MaxClick(TObject*)
 {
-    Max->SetText(QString());
-    Max->SetFocus();
+    MaakLeeg(*Max);
 }
 
 void TForm1::MaxKeyPress(TObject*, QChar& Key)
 {
-    if (Key == kEnter) {
-        Som->SetFocus();
-        Key = QChar();
-    }
+    VerlaatBijEnter(*Som, Key);
 }
 
 void TForm1::MaxExit(TObject*)
@@ -59,16 +72,12 @@ void TForm1::Max1Enter(TObject*)
 
 void TForm1::Max1Click(TObject*)
 {
-    Max1->SetText(QString());
-    Max1->SetFocus();
+    MaakLeeg(*Max1);
 }
 
 void TForm1::Max1KeyPress(TObject*, QChar& Key)
 {
-    if (Key == kEnter) {
-        Som->SetFocus();
-        Key = QChar();
-    }
+    VerlaatBijEnter(*Som, Key);
 }
 
 void TForm1::Max1Exit(TObject*)
