@@ -4,6 +4,7 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QStyleFactory>
+#include <QTimer>
 #include <algorithm>
 
 namespace {
@@ -109,7 +110,7 @@ void TForm::ShowCentred()
 {
     // The client area is centred at once; the frame that the window manager
     // puts around it is known only once the window is shown, and the window
-    // is centred again, frame and all, when it is first activated (see event()).
+    // is centred again, frame and all, once the frame is known (see event()).
     QRect client = geometry();
     client.moveCenter(screen()->availableGeometry().center());
     setGeometry(client);
@@ -120,24 +121,26 @@ void TForm::ShowCentred()
 
 void TForm::CentreFrame()
 {
-    // Only the frame's margins are used: while the window manager takes the
-    // window in, its reported place can be relative to the new frame.
     const QRect frame = frameGeometry();
     const QRect client = geometry();
-    const QMargins margins(client.left() - frame.left(), client.top() - frame.top(),
-                           frame.right() - client.right(), frame.bottom() - client.bottom());
-    if (margins.isNull())
-        return;  // no frame known yet
+    // No frame yet; or the window manager is taking the window in and the
+    // place reported is the one inside the new frame, not on the screen.
+    if (frame == client || client.topLeft() == QPoint(0, 0))
+        return;
     centreFramePending_ = false;
-    QRect centred(QPoint(), frame.size());
+    QRect centred = frame;
     centred.moveCenter(screen()->availableGeometry().center());
-    move(centred.topLeft());
+    if (centred.topLeft() != frame.topLeft())
+        move(centred.topLeft());
 }
 
 bool TForm::event(QEvent* e)
 {
-    // By its first activation the window manager has framed the window.
-    if (e->type() == QEvent::WindowActivate && centreFramePending_)
+    // Once the window manager has activated the window it has framed it; the
+    // frame's margins may still arrive with a later move.
+    if (centreFramePending_ && e->type() == QEvent::WindowActivate)
+        QTimer::singleShot(0, this, [this] { CentreFrame(); });
+    else if (centreFramePending_ && e->type() == QEvent::Move && activeForm == this)
         CentreFrame();
     if (e->type() == QEvent::WindowActivate && activeForm != this) {
         activeForm = this;
