@@ -16,6 +16,7 @@ private slots:
     void bothOperationsChangeTheBoxesPerExercise();
     void uncheckingTerm1StillRaisesForSubtraction();
     void choiceWhileABoxHasTheFocus();
+    void arrowKeysSelectTheNextOperation();
     void selectedRadioButtonRunsNothing_data();
     void selectedRadioButtonRunsNothing();
     void checkBoxesReportEveryChange_data();
@@ -191,6 +192,24 @@ void ChoicesTest::choiceWhileABoxHasTheFocus()
     QCOMPARE(SeriesOf(f), (Series{"1", "0", "1"}));
     QVERIFY(f.find<TRadioButton>("Aftrekken")->Checked());
     QCOMPARE(ExerciseShown(f), QStringLiteral("32 - 5"));
+    QCOMPARE(random.Remaining(), std::size_t(0));
+}
+
+// The keyboard selects as the mouse does: the arrow key moves the
+// selection within the group, and the newly selected button reports.
+void ChoicesTest::arrowKeysSelectTheNextOperation()
+{
+    FormFixture f;
+    NoMessageBoxes noBoxes;
+    auto* optellen = f.find<TRadioButton>("Optellen");
+    optellen->SetFocus();
+    ScriptedRandom random{11, 4};
+    RandomSourceGuard guard(random);
+    QTest::keyClick(f.window(), Qt::Key_Down);
+    QVERIFY(f.find<TRadioButton>("Aftrekken")->Checked());
+    QVERIFY(!optellen->Checked());
+    QCOMPARE(ExerciseShown(f), QStringLiteral("12 - 5"));
+    QCOMPARE(Box(f, "Max")->Text(), QStringLiteral("20"));
     QCOMPARE(random.Remaining(), std::size_t(0));
 }
 
