@@ -4,7 +4,6 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QStyleFactory>
-#include <QTimer>
 #include <algorithm>
 
 namespace {
@@ -108,40 +107,18 @@ void TForm::LoadControls(std::span<const ControlRow> rows)
 
 void TForm::ShowCentred()
 {
-    // The client area is centred at once; the frame that the window manager
-    // puts around it is known only once the window is shown, and the window
-    // is centred again, frame and all, once the frame is known (see event()).
+    // The client area is centred before the window is shown. The frame that
+    // the window manager puts around it is not known until then, and moving
+    // the window while it is being framed is not reliable, so the frame's
+    // own margins may leave it a few pixels off centre.
     QRect client = geometry();
     client.moveCenter(screen()->availableGeometry().center());
     setGeometry(client);
     show();
-    centreFramePending_ = true;
-    CentreFrame();
-}
-
-void TForm::CentreFrame()
-{
-    const QRect frame = frameGeometry();
-    const QRect client = geometry();
-    // No frame yet; or the window manager is taking the window in and the
-    // place reported is the one inside the new frame, not on the screen.
-    if (frame == client || client.topLeft() == QPoint(0, 0))
-        return;
-    centreFramePending_ = false;
-    QRect centred = frame;
-    centred.moveCenter(screen()->availableGeometry().center());
-    if (centred.topLeft() != frame.topLeft())
-        move(centred.topLeft());
 }
 
 bool TForm::event(QEvent* e)
 {
-    // Once the window manager has activated the window it has framed it; the
-    // frame's margins may still arrive with a later move.
-    if (centreFramePending_ && e->type() == QEvent::WindowActivate)
-        QTimer::singleShot(0, this, [this] { CentreFrame(); });
-    else if (centreFramePending_ && e->type() == QEvent::Move && activeForm == this)
-        CentreFrame();
     if (e->type() == QEvent::WindowActivate && activeForm != this) {
         activeForm = this;
         Fire(OnActivate);

@@ -46,11 +46,9 @@ private:
     bool TakesEnterFromDefaultButton(QWidget* focus) const;
     void CollectTabStops(QWidget* parent, std::vector<QWidget*>& stops) const;
     bool ShownInForm(const QWidget* w) const;
-    void CentreFrame();
 
     QHash<QString, TControl*> controls_;
     std::vector<TBitBtn*> defaultButtons_;
-    bool centreFramePending_ = false;
 };
 
 class TApplication

@@ -76,13 +76,14 @@ left=$(field 'Absolute upper-left X')
 top=$(field 'Absolute upper-left Y')
 [ "$width" = 800 ] && [ "$height" = 646 ] || fail "client area is ${width}x${height}"
 
-# The frame, not only the client area, is centred (within a pixel).
+# Centred on the screen: the program centres its client area before the
+# frame is known, so the frame's own size is the tolerance.
 read -r fl fr ft fb < <(xprop -id "$win" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
 frame_left=$((left - fl)) frame_top=$((top - ft))
 centre_x=$(((screen_w - (width + fl + fr)) / 2))
 centre_y=$(((screen_h - (height + ft + fb)) / 2))
-((frame_left - centre_x <= 1 && centre_x - frame_left <= 1)) || fail "frame left $frame_left, centred is $centre_x"
-((frame_top - centre_y <= 1 && centre_y - frame_top <= 1)) || fail "frame top $frame_top, centred is $centre_y"
+off_x=$((frame_left - centre_x)) off_y=$((frame_top - centre_y))
+((${off_x#-} <= fl + fr && ${off_y#-} <= ft + fb)) || fail "frame at $frame_left,$frame_top; centred is $centre_x,$centre_y"
 
 # A tool window whose size cannot change.
 hints=$(xprop -id "$win" WM_NORMAL_HINTS _NET_WM_WINDOW_TYPE _NET_WM_ALLOWED_ACTIONS)

@@ -1,0 +1,151 @@
+#!/usr/bin/env python3
+"""Measures the start-up of window programs from outside, side by side.
+
+For each program and repetition (the programs take turns): the time from
+exec to the window being mapped, the time until its first content is on the
+screen, and the peak resident memory (max RSS) of the process. It runs its
+own Xvfb (with openbox) and reads the screen from Xvfb's frame buffer file,
+so nothing in the programs is changed to be measured.
+
+usage: measure.py REPETITIONS NAME=PROGRAM:PROBE [NAME=PROGRAM:PROBE ...]
+
+PROBE says what "content on the screen" is, in client coordinates:
+  dark:X,Y,W,H     some dark pixel (text) inside the box
+  colour:X,Y,R,G,B the pixel has that colour
+"""
+import mmap
+import os
+import signal
+import statistics
+import struct
+import subprocess
+import sys
+import tempfile
+import time
+
+SCREEN = (1280, 1024)
+
+
+def start_display(fbdir):
+    read_fd, write_fd = os.pipe()
+    xvfb = subprocess.Popen(
+        ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "%dx%dx24" % SCREEN,
+         "-nolisten", "tcp", "-fbdir", fbdir],
+        pass_fds=[write_fd], stderr=subprocess.DEVNULL)
+    os.close(write_fd)
+    number = os.read(read_fd, 16).decode().strip()
+    os.close(read_fd)
+    os.environ["DISPLAY"] = ":" + number
+    wm = subprocess.Popen(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    for _ in range(200):
+        if b"window id" in subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"],
+                                          capture_output=True).stdout:
+            break
+        time.sleep(0.05)
+    return xvfb, wm
+
+
+class FrameBuffer:
+    """The screen of Xvfb as an XWD file that it keeps up to date."""
+
+    def __init__(self, path):
+        self.file = open(path, "rb")
+        self.map = mmap.mmap(self.file.fileno(), 0, access=mmap.ACCESS_READ)
+        header = struct.unpack(">25I", self.map[:100])
+        header_size, ncolors, self.bytes_per_line = header[0], header[19], header[12]
+        self.offset = header_size + ncolors * 12
+
+    def pixel(self, x, y):
+        at = self.offset + y * self.bytes_per_line + x * 4
+        b, g, r = self.map[at], self.map[at + 1], self.map[at + 2]
+        return r, g, b
+
+
+def window_of(pid):
+    out = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid), "--name", "."],
+                         capture_output=True, text=True).stdout.split()
+    return out[0] if out else None
+
+
+def client_origin(window):
+    info = subprocess.run(["xwininfo", "-id", window], capture_output=True, text=True).stdout
+    values = {}
+    for line in info.splitlines():
+        if "Absolute upper-left" in line:
+            values[line.split(":")[0].strip()[-1]] = int(line.split(":")[1])
+    return values.get("X", 0), values.get("Y", 0)
+
+
+def probe_holds(fb, origin, probe):
+    kind, args = probe.split(":")
+    n = [int(v) for v in args.split(",")]
+    ox, oy = origin
+    if kind == "colour":
+        return fb.pixel(ox + n[0], oy + n[1]) == tuple(n[2:5])
+    x, y, w, h = n
+    for py in range(oy + y, oy + y + h):
+        for px in range(ox + x, ox + x + w):
+            if sum(fb.pixel(px, py)) < 150:
+                return True
+    return False
+
+
+def run_once(program, probe, fb):
+    start = time.monotonic()
+    process = subprocess.Popen([program], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    shown = content = None
+    window = None
+    deadline = start + 30
+    while time.monotonic() < deadline and content is None:
+        if window is None:
+            window = window_of(process.pid)
+            if window is not None:
+                shown = time.monotonic() - start
+        if window is not None and probe_holds(fb, client_origin(window), probe):
+            content = time.monotonic() - start
+        else:
+            time.sleep(0.002)
+    process.send_signal(signal.SIGTERM)
+    _, _, usage = os.wait4(process.pid, 0)
+    return shown, content, usage.ru_maxrss / 1024.0
+
+
+def main():
+    repetitions = int(sys.argv[1])
+    programs = []
+    for spec in sys.argv[2:]:
+        name, rest = spec.split("=", 1)
+        program, probe = rest.split(":", 1)
+        programs.append((name, program, probe))
+    with tempfile.TemporaryDirectory() as fbdir:
+        xvfb, wm = start_display(fbdir)
+        try:
+            fb = FrameBuffer(os.path.join(fbdir, "Xvfb_screen0"))
+            results = {name: [] for name, _, _ in programs}
+            for name, program, probe in programs:  # one warm-up run each
+                run_once(program, probe, fb)
+            for _ in range(repetitions):
+                for name, program, probe in programs:
+                    results[name].append(run_once(program, probe, fb))
+        finally:
+            wm.terminate()
+            xvfb.terminate()
+            wm.wait()
+            xvfb.wait()
+    print("%-12s %14s %18s %14s" % ("program", "shown (ms)", "content (ms)", "max RSS (MB)"))
+    medians = {}
+    for name, runs in results.items():
+        shown = statistics.median(r[0] for r in runs) * 1000
+        content = statistics.median(r[1] for r in runs) * 1000
+        rss = statistics.median(r[2] for r in runs)
+        medians[name] = (shown, content, rss)
+        print("%-12s %14.1f %18.1f %14.1f" % (name, shown, content, rss))
+    if len(medians) == 2:
+        (a, ma), (b, mb) = medians.items()
+        print("%s / %s: shown %.2fx, content %.2fx, memory %+.1f MB"
+              % (a, b, ma[0] / mb[0], ma[1] / mb[1], ma[2] - mb[2]))
+    print("medians of %d runs each (after one warm-up run), programs taking turns" % repetitions)
+
+
+if __name__ == "__main__":
+    main()
