@@ -46,6 +46,16 @@ inline void MakeExercise(FormFixture& f, const QList<int>& raw)
         QTest::qFail("not every scripted draw was used", __FILE__, __LINE__);
 }
 
+// Making an exercise leaves the points, the last check and the limits
+// of the boxes as they were.
+inline bool KeepsTheRest(const TOefening& before, const TOefening& after)
+{
+    return before.BehaaldePunten == after.BehaaldePunten && before.MaximumPunten == after.MaximumPunten &&
+           before.OefeningGoed == after.OefeningGoed && before.OudeMax == after.OudeMax &&
+           before.OudeMax1 == after.OudeMax1 && before.GeldigeMax == after.GeldigeMax &&
+           before.GeldigeMax1 == after.GeldigeMax1;
+}
+
 // Types text as key presses to the window, which hands them to the focus.
 inline void Type(FormFixture& f, const QString& text)
 {

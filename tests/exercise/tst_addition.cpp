@@ -74,7 +74,11 @@ void AdditionTest::workedExamples()
     for (TLabel* label : {f->Term2Kontrol1, f->Label4, f->Term2Kontrol2, f->Kontrol3, f->Kontrol4})
         label->SetCaption(QStringLiteral("-"));
 
+    o.OefeningGoed = 1;
+    o.OudeMax = QStringLiteral("70");
+    const TOefening before = o;
     MakeExercise(f, raw);
+    QVERIFY(KeepsTheRest(before, o));
     QCOMPARE((QList<int>{o.Term1, o.Term2, o.Tiental1, o.Eenheid1, o.Tiental2, o.Eenheid2, o.TePasserenTiental,
                          o.Uitkomst, o.Splits1, o.Splits2}),
              state);
