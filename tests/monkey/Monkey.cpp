@@ -1,0 +1,207 @@
+#include "Monkey.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <utility>
+
+namespace {
+
+// What typing and pasting draw from: digits most of all, then letters,
+// blanks, signs and the marks of decimal numbers, and letters and digits
+// of other scripts.
+const QString& Characters()
+{
+    static const QString characters = QStringLiteral("0123456789012345678901234567890123456789"
+                                                     "abcxyzABCXYZ  +-+-$.,"
+                                                     "\u00e9\u00df\u03a9\u0436\u4e2d\u0663\u00bd");
+    return characters;
+}
+
+// Controls that answer the mouse or the keyboard: aimed at more often.
+const char* const kResponsive[] = {
+    "Som", "Term2Invul1", "Term2Invul2", "Invul3", "Invul4", "Label3", "Label10", "Label15",
+    "VolgendeOefening", "Image5", "Max", "Max1", "Term1AlleenTientallen", "Term2AlleenTientallen",
+    "Optellen", "Aftrekken", "OptellenEnAftrekken", "Model1", "Model2", "Image1", "OKKnop",
+};
+
+// The solution label of each answer field.
+const std::pair<const char*, const char*> kSolutions[] = {
+    {"Som", "Kontrol5"}, {"Term2Invul1", "Term2Kontrol1"}, {"Term2Invul2", "Term2Kontrol2"},
+    {"Invul3", "Kontrol3"}, {"Invul4", "Kontrol4"},
+};
+
+}  // namespace
+
+Monkey::Monkey(const FormFixture& fixture, quint64 seed) : f_(fixture), random_(seed)
+{
+    stop_ = f_.find<TImage>("Image3");
+    for (QWidget* w : f_->findChildren<QWidget*>()) {
+        if (!w->objectName().isEmpty() && f_->FindControl(w->objectName()) && w != stop_)
+            controls_.push_back(w);
+    }
+    for (const char* name : kResponsive) {
+        QWidget* w = f_.find<TControl>(name)->Widget();
+        controls_.insert(controls_.end(), 4, w);
+    }
+}
+
+QString Monkey::Step()
+{
+    if (held_)
+        return Below(10) < 6 ? Release() : Move();
+    const int roll = Below(100);
+    if (roll < 22) return Click(Qt::LeftButton);
+    if (roll < 24) return Click(Below(2) ? Qt::RightButton : Qt::MiddleButton);
+    if (roll < 38) return Move();
+    if (roll < 44) return Press();
+    if (roll < 48) return DoubleClick();
+    if (roll < 58) return Enter();
+    if (roll < 64) return Tab();
+    if (roll < 69) return OtherKey();
+    if (roll < 87) return TypeText();
+    if (roll < 94) return TypeAnswer();
+    return Paste();
+}
+
+QPoint Monkey::Target(QString& what)
+{
+    for (;;) {
+        QPoint point;
+        if (Below(5) == 0) {
+            point = QPoint(Below(f_->width()), Below(f_->height()));
+            what = QStringLiteral("(%1,%2)").arg(point.x()).arg(point.y());
+        } else {
+            QWidget* w = controls_[size_t(Below(int(controls_.size())))];
+            if (!w->isVisible())
+                continue;
+            const QPoint local = Below(2) ? w->rect().center()
+                                          : QPoint(Below(qMax(1, w->width())), Below(qMax(1, w->height())));
+            point = f_.at(w, local);
+            what = QStringLiteral("%1(%2,%3)").arg(w->objectName()).arg(local.x()).arg(local.y());
+        }
+        if (f_->childAt(point) != stop_)
+            return point;
+    }
+}
+
+QString Monkey::Click(Qt::MouseButton button)
+{
+    QString what;
+    const QPoint point = Target(what);
+    QTest::mouseClick(f_.window(), button, {}, point);
+    return QStringLiteral("click %1 on %2").arg(int(button)).arg(what);
+}
+
+QString Monkey::DoubleClick()
+{
+    QString what;
+    const QPoint point = Target(what);
+    QTest::mouseDClick(f_.window(), Qt::LeftButton, {}, point);
+    return QStringLiteral("double click on ") + what;
+}
+
+QString Monkey::Move()
+{
+    QString what;
+    const QPoint point = Target(what);
+    QTest::mouseMove(f_.window(), point);
+    return QStringLiteral("move to ") + what;
+}
+
+QString Monkey::Press()
+{
+    QString what;
+    const QPoint point = Target(what);
+    QTest::mousePress(f_.window(), Qt::LeftButton, {}, point);
+    held_ = true;
+    return QStringLiteral("press on ") + what;
+}
+
+QString Monkey::Release()
+{
+    QString what;
+    const QPoint point = Target(what);
+    QTest::mouseRelease(f_.window(), Qt::LeftButton, {}, point);
+    held_ = false;
+    return QStringLiteral("release on ") + what;
+}
+
+QString Monkey::Enter()
+{
+    QTest::keyClick(f_.window(), Below(4) ? Qt::Key_Return : Qt::Key_Enter);
+    return QStringLiteral("Enter");
+}
+
+QString Monkey::Tab()
+{
+    if (Below(4) == 0) {
+        QTest::keyClick(f_.window(), Qt::Key_Backtab, Qt::ShiftModifier);
+        return QStringLiteral("Shift+Tab");
+    }
+    QTest::keyClick(f_.window(), Qt::Key_Tab);
+    return QStringLiteral("Tab");
+}
+
+QString Monkey::OtherKey()
+{
+    static const std::pair<Qt::Key, const char*> keys[] = {
+        {Qt::Key_Backspace, "Backspace"}, {Qt::Key_Delete, "Delete"}, {Qt::Key_Left, "Left"},
+        {Qt::Key_Right, "Right"},         {Qt::Key_Up, "Up"},         {Qt::Key_Down, "Down"},
+        {Qt::Key_Home, "Home"},           {Qt::Key_End, "End"},       {Qt::Key_Escape, "Escape"},
+    };
+    const auto& [key, name] = keys[Below(int(std::size(keys)))];
+    QTest::keyClick(f_.window(), key);
+    return QString::fromLatin1(name);
+}
+
+void Monkey::TypeCharacter(QChar c)
+{
+    const Qt::Key key = c == u' ' ? Qt::Key_Space : Qt::Key(c.toUpper().unicode());
+    QTest::sendKeyEvent(QTest::Click, f_.window(), key, QString(c), Qt::NoModifier);
+}
+
+QString Monkey::RandomText(int length)
+{
+    QString text;
+    for (int i = 0; i < length; ++i)
+        text += Characters().at(Below(int(Characters().size())));
+    return text;
+}
+
+QString Monkey::TypeText()
+{
+    const QString text = RandomText(1 + Below(4));
+    for (QChar c : text)
+        TypeCharacter(c);
+    return QStringLiteral("type \"%1\"").arg(text);
+}
+
+QString Monkey::TypeAnswer()
+{
+    // A learner who knows the answer: select what the field holds and type
+    // the solution over it.
+    for (const auto& [field, solution] : kSolutions) {
+        if (f_->focusWidget() != f_.find<TEdit>(field))
+            continue;
+        const QString answer = f_.find<TLabel>(solution)->Caption();
+        QTest::keyClick(f_.window(), Qt::Key_A, Qt::ControlModifier);
+        for (QChar c : answer)
+            TypeCharacter(c);
+        return QStringLiteral("answer \"%1\" in %2").arg(answer, QLatin1String(field));
+    }
+    return TypeText();
+}
+
+QString Monkey::Paste()
+{
+    // Longer than any field takes, now and then with a line break or a tab.
+    QString text = RandomText(3 + Below(10));
+    if (Below(4) == 0)
+        text.insert(Below(int(text.size())), Below(2) ? u'\n' : u'\t');
+    QGuiApplication::clipboard()->setText(text);
+    if (Below(3) == 0)
+        QTest::keyClick(f_.window(), Qt::Key_Insert, Qt::ShiftModifier);
+    else
+        QTest::keyClick(f_.window(), Qt::Key_V, Qt::ControlModifier);
+    return QStringLiteral("paste \"%1\"").arg(QString(text).replace(u'\n', QLatin1String("\\n")).replace(u'\t', QLatin1String("\\t")));
+}

@@ -1,0 +1,47 @@
+// A monkey at the keyboard and the mouse of the main window: each step is
+// one real input event, drawn at random from a seeded generator, so that a
+// seed replays the same run.
+#pragma once
+
+#include "support/FormFixture.h"
+
+#include <QString>
+#include <QStringList>
+#include <random>
+#include <vector>
+
+class Monkey
+{
+public:
+    Monkey(const FormFixture& fixture, quint64 seed);
+
+    // Sends one event and tells what it was.
+    QString Step();
+
+private:
+    QString Click(Qt::MouseButton button);
+    QString DoubleClick();
+    QString Move();
+    QString Press();
+    QString Release();
+    QString Enter();
+    QString Tab();
+    QString OtherKey();
+    QString TypeText();
+    QString TypeAnswer();
+    QString Paste();
+
+    // A point to aim at: mostly the middle or some other point of a control
+    // that is shown, sometimes anywhere in the window; never the STOP
+    // picture, which would end the run.
+    QPoint Target(QString& what);
+    QString RandomText(int length);
+    void TypeCharacter(QChar c);
+    int Below(int n) { return int(random_() % unsigned(n)); }
+
+    const FormFixture& f_;
+    std::mt19937_64 random_;
+    std::vector<QWidget*> controls_;  // each control once, the ones that respond to input more often
+    QWidget* stop_ = nullptr;
+    bool held_ = false;               // the left button is down
+};

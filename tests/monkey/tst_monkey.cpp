@@ -1,0 +1,107 @@
+// A long random run of real input over the whole window, in every setting
+// and both layouts, with the window checked after every event. The run is
+// the same for the same seed: REKENBRUG_MONKEY_SEED picks another seed and
+// REKENBRUG_MONKEY_EVENTS another length.
+#include "Monkey.h"
+#include "WindowInvariants.h"
+
+#include <QElapsedTimer>
+#include <QSet>
+#include <cstdlib>
+
+class MonkeyTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void randomInputKeepsTheWindowWhole();
+};
+
+namespace {
+
+// The offscreen platform says at every context menu that it cannot grab
+// the keyboard or raise a window; a long run would drown in it.
+QtMessageHandler previous = nullptr;
+
+void QuietPlatform(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtWarningMsg && message.startsWith(QLatin1String("This plugin does not support")))
+        return;
+    previous(type, context, message);
+}
+
+quint64 Setting(const char* name, quint64 fallback)
+{
+    const QByteArray text = qgetenv(name);
+    bool ok = false;
+    const quint64 value = text.toULongLong(&ok);
+    return ok ? value : fallback;
+}
+
+// The settings of the bar as one number: operation, layout and the two
+// whole-tens boxes, 24 in all.
+int SettingsOf(const TForm1& f)
+{
+    const int operation = f.Optellen->Checked() ? 0 : f.Aftrekken->Checked() ? 1 : 2;
+    return operation * 8 + f.Model2->Checked() * 4 + f.Term1AlleenTientallen->Checked() * 2 +
+           f.Term2AlleenTientallen->Checked();
+}
+
+}  // namespace
+
+void MonkeyTest::randomInputKeepsTheWindowWhole()
+{
+    const quint64 seed = Setting("REKENBRUG_MONKEY_SEED", 20261216);
+    const quint64 events = Setting("REKENBRUG_MONKEY_EVENTS", 200000);
+    qInfo("seed %llu, %llu events", seed, events);
+
+    previous = qInstallMessageHandler(QuietPlatform);
+    FormFixture f;
+    NoMessageBoxes noBoxes;
+    const WindowInvariants invariants(f.form());
+    Monkey monkey(f, seed);
+
+    QStringList recent;  // the last events, to tell how a failure came about
+    QSet<int> settings;
+    QSet<QString> limits1, limits2;
+    QSet<QString> exercises;
+    int finished = 0;
+    QElapsedTimer clock;
+    clock.start();
+    for (quint64 event = 1; event <= events; ++event) {
+        const bool open = f->Label10->Visible();
+        recent.append(monkey.Step());
+        if (recent.size() > 30)
+            recent.removeFirst();
+        QString broken = QTest::currentTestFailed() ? QStringLiteral("an error box was raised") : invariants.All();
+        if (!broken.isEmpty()) {
+            QFAIL(qPrintable(QStringLiteral("after event %1 of seed %2: %3\nlast events:\n  %4")
+                                 .arg(event)
+                                 .arg(seed)
+                                 .arg(broken, recent.join(QLatin1String("\n  ")))));
+        }
+        settings.insert(SettingsOf(f.form()));
+        if (f->focusWidget() != f->Max)
+            limits1.insert(f->Max->Text());
+        if (f->focusWidget() != f->Max1)
+            limits2.insert(f->Max1->Text());
+        exercises.insert(f->lblTerm1->Caption() + f->Label5->Caption() + f->lblTerm2->Caption());
+        finished += open && f->VolgendeOefening->Visible();
+    }
+    const double seconds = clock.elapsed() / 1000.0;
+    qInfo("%llu events in %.1f s (%.0f per second): %lld of 24 settings, %lld limits for Term1 and %lld for "
+          "Term2, %lld different exercises, %d finished with \"?!\"",
+          events, seconds, events / qMax(seconds, 0.001), qlonglong(settings.size()), qlonglong(limits1.size()),
+          qlonglong(limits2.size()), qlonglong(exercises.size()), finished);
+
+    // A run of some length reaches every setting, many limits, and
+    // finishes exercises often enough to put the score to the test.
+    if (events >= 20000) {
+        QCOMPARE(settings.size(), 24);
+        QVERIFY(limits1.size() >= 5 && limits2.size() >= 5);
+        QVERIFY(quint64(finished) >= events / 1000);
+    }
+}
+
+QTEST_MAIN(MonkeyTest)
+#include "tst_monkey.moc"
