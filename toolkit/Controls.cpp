@@ -489,7 +489,7 @@ void TBitBtn::Load(const ControlRow& row)
     TControl::Load(row);
     setText(QString::fromUtf8(row.text ? row.text : ""));
     if (row.picture) {
-        setIcon(QIcon(QString::fromLatin1(row.picture)));
+        setIcon(RenderIcon(QString::fromLatin1(row.picture), {18}));
         setIconSize(QSize(18, 18));
     }
     Default = row.options & coDefault;

@@ -82,7 +82,7 @@ void TForm::LoadFrame(const FormRow& form)
     SetColor(form.color);
     setCursor(ToCursorShape(form.cursor));
     if (form.icon)
-        setWindowIcon(QIcon(QString::fromLatin1(form.icon)));
+        setWindowIcon(RenderIcon(QString::fromLatin1(form.icon), {16, 32, 48}));
 }
 
 void TForm::LoadControls(std::span<const ControlRow> rows)

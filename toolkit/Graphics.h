@@ -3,7 +3,9 @@
 
 #include <QColor>
 #include <QFont>
+#include <QIcon>
 #include <Qt>
+#include <initializer_list>
 
 // A colour by its red, green and blue parts; the empty colour means "the
 // parent's".
@@ -60,3 +62,8 @@ Qt::CursorShape ToCursorShape(TCursor cursor);
 // Where "MS Sans Serif" or "Arial" is not installed, both are drawn with
 // Liberation Sans, whose widths are close to the designed ones.
 void InstallFontSubstitutes();
+
+// An icon drawn from a scalable picture at the given square sizes. Drawing
+// it here, rather than handing the file to QIcon, spares start-up the search
+// for Qt's icon-engine plugins.
+QIcon RenderIcon(const QString& picture, std::initializer_list<int> sizes);

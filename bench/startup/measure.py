@@ -26,23 +26,42 @@ import time
 SCREEN = (1280, 1024)
 
 
+def start_x_server(fbdir):
+    """Xvfb on a free display; another program may take the same number at
+    the same moment, so a failed start is tried again."""
+    for _ in range(20):
+        read_fd, write_fd = os.pipe()
+        xvfb = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "%dx%dx24" % SCREEN,
+             "-nolisten", "tcp", "-fbdir", fbdir],
+            pass_fds=[write_fd], stderr=subprocess.DEVNULL)
+        os.close(write_fd)
+        number = os.read(read_fd, 16).decode().strip()
+        os.close(read_fd)
+        screen_file = os.path.join(fbdir, "Xvfb_screen0")
+        for _ in range(100):
+            if xvfb.poll() is not None or os.path.exists(screen_file):
+                break
+            time.sleep(0.02)
+        time.sleep(0.2)
+        if number and xvfb.poll() is None and os.path.exists(screen_file):
+            os.environ["DISPLAY"] = ":" + number
+            return xvfb, FrameBuffer(screen_file)
+        xvfb.kill()
+        xvfb.wait()
+        time.sleep(0.1)
+    sys.exit("Xvfb did not start")
+
+
 def start_display(fbdir):
-    read_fd, write_fd = os.pipe()
-    xvfb = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "%dx%dx24" % SCREEN,
-         "-nolisten", "tcp", "-fbdir", fbdir],
-        pass_fds=[write_fd], stderr=subprocess.DEVNULL)
-    os.close(write_fd)
-    number = os.read(read_fd, 16).decode().strip()
-    os.close(read_fd)
-    os.environ["DISPLAY"] = ":" + number
+    xvfb, fb = start_x_server(fbdir)
     wm = subprocess.Popen(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     for _ in range(200):
         if b"window id" in subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"],
                                           capture_output=True).stdout:
             break
         time.sleep(0.05)
-    return xvfb, wm
+    return xvfb, wm, fb
 
 
 class FrameBuffer:
@@ -118,9 +137,8 @@ def main():
         program, probe = rest.split(":", 1)
         programs.append((name, program, probe))
     with tempfile.TemporaryDirectory() as fbdir:
-        xvfb, wm = start_display(fbdir)
+        xvfb, wm, fb = start_display(fbdir)
         try:
-            fb = FrameBuffer(os.path.join(fbdir, "Xvfb_screen0"))
             results = {name: [] for name, _, _ in programs}
             for name, program, probe in programs:  # one warm-up run each
                 run_once(program, probe, fb)

@@ -17,6 +17,7 @@ class KeyboardTest : public QObject
 private slots:
     void enterGoesToFirstShownDefaultButton_data();
     void enterGoesToFirstShownDefaultButton();
+    void enterCountsOnceForDefaultButtons();
     void keyPressHandlerCanTakeOrReplaceKey_data();
     void keyPressHandlerCanTakeOrReplaceKey();
     void tabWalksTabStops_data();
@@ -76,6 +77,28 @@ void KeyboardTest::enterGoesToFirstShownDefaultButton()
     QVERIFY(w.find(focus)->Focused());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
     QCOMPARE(events, expected);
+}
+
+void KeyboardTest::enterCountsOnceForDefaultButtons()
+{
+    // A key-press handler that lets Enter through after showing a default
+    // button: the key, climbing on to the panel, must not click it.
+    TestWindow w;
+    int clicks = 0;
+    w.find("OK1")->OnClick = [&clicks](TObject*) { ++clicks; };
+    w.find("EditA")->OnKeyPress = [&w](TObject*, QChar& k) {
+        if (k == u'\r') {
+            w.find("OK1")->Show();
+            w.find("EditB")->SetFocus();
+        }
+    };
+    w.find("EditA")->SetFocus();
+    QTest::keyClick(w.widget("EditA"), Qt::Key_Return);
+    QCOMPARE(clicks, 0);
+    QVERIFY(w.find("EditB")->Focused());
+    // The next Enter is the button's.
+    QTest::keyClick(w.widget("EditB"), Qt::Key_Return);
+    QCOMPARE(clicks, 1);
 }
 
 void KeyboardTest::keyPressHandlerCanTakeOrReplaceKey_data()

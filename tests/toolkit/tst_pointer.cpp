@@ -191,20 +191,23 @@ void PointerTest::editBoxKeepsArrow()
 void PointerTest::tooltipHidesAfterHintHidePause()
 {
     TestWindow w;
+    QElapsedTimer sinceMove;
+    sinceMove.start();
     QTest::mouseMove(w.window(), w.at("LabelA"));
-    QElapsedTimer shown;
-    shown.start();
-    while (!QToolTip::isVisible() && shown.elapsed() < 3000)
+    while (!QToolTip::isVisible() && sinceMove.elapsed() < 3000)
         QTest::qWait(5);
     QVERIFY(QToolTip::isVisible());
-    shown.start();
+    QElapsedTimer sinceSeen;
+    sinceSeen.start();
     QCOMPARE(QToolTip::text(), QStringLiteral("Label A."));
     // Still up well past Qt's own default while the pointer rests there.
     QTest::qWait(4500);
     QVERIFY(QToolTip::isVisible());
-    while (QToolTip::isVisible() && shown.elapsed() < 7000)
+    while (QToolTip::isVisible() && sinceSeen.elapsed() < 7000)
         QTest::qWait(5);
-    QVERIFY2(shown.elapsed() >= 4800 && shown.elapsed() <= 5300, qPrintable(QString::number(shown.elapsed())));
+    // It appeared after the move and was seen at once or a little later.
+    QVERIFY2(sinceMove.elapsed() >= 5000, qPrintable(QString::number(sinceMove.elapsed())));
+    QVERIFY2(sinceSeen.elapsed() <= 5300, qPrintable(QString::number(sinceSeen.elapsed())));
 }
 
 void PointerTest::noTooltipWithoutEntry_data()
