@@ -2,6 +2,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QTimer>
 #include <utility>
 
 namespace {
@@ -88,7 +89,24 @@ QString Monkey::Click(Qt::MouseButton button)
 {
     QString what;
     const QPoint point = Target(what);
+    // A right click may open a context menu, and some menus (a scroll
+    // bar's) wait in a loop of their own: it is dismissed as soon as it is
+    // up, as the learner would.
+    if (button != Qt::LeftButton) {
+        QTimer::singleShot(0, qApp, [] {
+            if (QWidget* popup = QApplication::activePopupWidget())
+                popup->close();
+        });
+    }
     QTest::mouseClick(f_.window(), button, {}, point);
+    // On a desktop the window that a menu came from is active again once
+    // the menu closes; the offscreen platform leaves no window active, so
+    // the test gives the activation back as the window system would.
+    if (!f_->isActiveWindow() && !QApplication::activePopupWidget()) {
+        QApplication::setActiveWindow(&f_.form());
+        if (!QTest::qWaitForWindowActive(&f_.form()))
+            qWarning("the window did not become active again after a menu");
+    }
     return QStringLiteral("click %1 on %2").arg(int(button)).arg(what);
 }
 

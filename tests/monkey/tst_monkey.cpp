@@ -1,7 +1,8 @@
 // A long random run of real input over the whole window, in every setting
 // and both layouts, with the window checked after every event. The run is
 // the same for the same seed: REKENBRUG_MONKEY_SEED picks another seed and
-// REKENBRUG_MONKEY_EVENTS another length.
+// REKENBRUG_MONKEY_EVENTS another length; REKENBRUG_MONKEY_TRACE=1 lists
+// every event with the control that has the focus after it.
 #include "Monkey.h"
 #include "WindowInvariants.h"
 
@@ -47,12 +48,22 @@ int SettingsOf(const TForm1& f)
            f.Term2AlleenTientallen->Checked();
 }
 
+// Where the keyboard goes: the focus of the window, and whether the window
+// itself is active.
+QString FocusOf(const TForm1& f)
+{
+    const QWidget* focus = f.focusWidget();
+    return (focus ? focus->objectName() : QStringLiteral("nothing")) +
+           (f.isActiveWindow() ? QString() : QStringLiteral(" (window not active)"));
+}
+
 }  // namespace
 
 void MonkeyTest::randomInputKeepsTheWindowWhole()
 {
     const quint64 seed = Setting("REKENBRUG_MONKEY_SEED", 20261216);
     const quint64 events = Setting("REKENBRUG_MONKEY_EVENTS", 200000);
+    const bool trace = Setting("REKENBRUG_MONKEY_TRACE", 0) != 0;
     qInfo("seed %llu, %llu events", seed, events);
 
     previous = qInstallMessageHandler(QuietPlatform);
@@ -71,14 +82,19 @@ void MonkeyTest::randomInputKeepsTheWindowWhole()
     for (quint64 event = 1; event <= events; ++event) {
         const bool open = f->Label10->Visible();
         recent.append(monkey.Step());
+        if (trace)
+            qInfo("%llu %s, focus on %s", event, qPrintable(recent.last()), qPrintable(FocusOf(f.form())));
         if (recent.size() > 30)
             recent.removeFirst();
         QString broken = QTest::currentTestFailed() ? QStringLiteral("an error box was raised") : invariants.All();
+        // Input only counts while it reaches the window.
+        if (broken.isEmpty() && !f->isActiveWindow() && !QApplication::activePopupWidget())
+            broken = QStringLiteral("the window is no longer active");
         if (!broken.isEmpty()) {
-            QFAIL(qPrintable(QStringLiteral("after event %1 of seed %2: %3\nlast events:\n  %4")
+            QFAIL(qPrintable(QStringLiteral("after event %1 of seed %2: %3\nfocus on %4, last events:\n  %5")
                                  .arg(event)
                                  .arg(seed)
-                                 .arg(broken, recent.join(QLatin1String("\n  ")))));
+                                 .arg(broken, FocusOf(f.form()), recent.join(QLatin1String("\n  ")))));
         }
         settings.insert(SettingsOf(f.form()));
         if (f->focusWidget() != f->Max)
