@@ -59,8 +59,9 @@ QString Monkey::Step()
     if (roll < 58) return Enter();
     if (roll < 64) return Tab();
     if (roll < 69) return OtherKey();
-    if (roll < 87) return TypeText();
-    if (roll < 94) return TypeAnswer();
+    if (roll < 84) return TypeText();
+    if (roll < 90) return TypeAnswer();
+    if (roll < 94) return AnswerAll();
     return Paste();
 }
 
@@ -208,6 +209,32 @@ QString Monkey::TypeAnswer()
         return QStringLiteral("answer \"%1\" in %2").arg(answer, QLatin1String(field));
     }
     return TypeText();
+}
+
+QString Monkey::AnswerAll()
+{
+    // A learner who knows the whole exercise: a click into each shown field
+    // and the solution typed over what it holds. Points are rare otherwise,
+    // and the score needs them to be put to the test.
+    QStringList answers;
+    for (const auto& [field, solution] : kSolutions) {
+        TEdit* edit = f_.find<TEdit>(field);
+        if (!edit->isVisible())
+            continue;
+        QTest::mouseClick(f_.window(), Qt::LeftButton, {}, f_.at(edit));
+        QTest::keyClick(f_.window(), Qt::Key_A, Qt::ControlModifier);
+        const QString answer = f_.find<TLabel>(solution)->Caption();
+        for (QChar c : answer)
+            TypeCharacter(c);
+        answers << QLatin1String(field) + u'=' + answer;
+    }
+    // Half the time the learner finishes the exercise at once.
+    TLabel* finish = f_.find<TLabel>("Label10");
+    if (Below(2) && finish->isVisible()) {
+        QTest::mouseClick(f_.window(), Qt::LeftButton, {}, f_.at(finish));
+        answers << QStringLiteral("and \"?!\"");
+    }
+    return QStringLiteral("answer all: ") + answers.join(u' ');
 }
 
 QString Monkey::Paste()

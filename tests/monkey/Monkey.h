@@ -29,6 +29,7 @@ private:
     QString OtherKey();
     QString TypeText();
     QString TypeAnswer();
+    QString AnswerAll();
     QString Paste();
 
     // A point to aim at: mostly the middle or some other point of a control

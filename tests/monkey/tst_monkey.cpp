@@ -77,10 +77,12 @@ void MonkeyTest::randomInputKeepsTheWindowWhole()
     QSet<QString> limits1, limits2;
     QSet<QString> exercises;
     int finished = 0;
+    int scored = 0;
     QElapsedTimer clock;
     clock.start();
     for (quint64 event = 1; event <= events; ++event) {
         const bool open = f->Label10->Visible();
+        const double points = f->Oefening.BehaaldePunten;
         recent.append(monkey.Step());
         if (trace)
             qInfo("%llu %s, focus on %s", event, qPrintable(recent.last()), qPrintable(FocusOf(f.form())));
@@ -103,12 +105,13 @@ void MonkeyTest::randomInputKeepsTheWindowWhole()
             limits2.insert(f->Max1->Text());
         exercises.insert(f->lblTerm1->Caption() + f->Label5->Caption() + f->lblTerm2->Caption());
         finished += open && f->VolgendeOefening->Visible();
+        scored += f->Oefening.BehaaldePunten > points;
     }
     const double seconds = clock.elapsed() / 1000.0;
     qInfo("%llu events in %.1f s (%.0f per second): %lld of 24 settings, %lld limits for Term1 and %lld for "
-          "Term2, %lld different exercises, %d finished with \"?!\"",
+          "Term2, %lld different exercises, %d finished with \"?!\", %d points scored",
           events, seconds, events / qMax(seconds, 0.001), qlonglong(settings.size()), qlonglong(limits1.size()),
-          qlonglong(limits2.size()), qlonglong(exercises.size()), finished);
+          qlonglong(limits2.size()), qlonglong(exercises.size()), finished, scored);
 
     // A run of some length reaches every setting, many limits, and
     // finishes exercises often enough to put the score to the test.
@@ -116,6 +119,7 @@ void MonkeyTest::randomInputKeepsTheWindowWhole()
         QCOMPARE(settings.size(), 24);
         QVERIFY(limits1.size() >= 5 && limits2.size() >= 5);
         QVERIFY(quint64(finished) >= events / 1000);
+        QVERIFY(quint64(scored) >= events / 5000);
     }
 }
 
