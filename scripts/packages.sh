@@ -15,9 +15,15 @@ ensure_packages() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 }
 
-# What building the program needs.
-BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libqt6svg6 libgl-dev fonts-liberation2)
+# What building the program needs, with the renderer of its bitmap icons
+# and the platform plugins it runs on.
+BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libqt6svg6 libgl-dev fonts-liberation2
+                qt6-qpa-plugins librsvg2-bin)
 
 # What the tests need besides: an X server, a window manager and X tools for
-# the smoke test, and the tools that check the package and measure.
-TEST_PACKAGES=(xvfb openbox x11-utils xdotool imagemagick libbenchmark-dev)
+# the smoke test; the tools that measure; the checkers of the desktop entry,
+# the AppStream metadata and the Debian package (CPack's dependency scan
+# needs dpkg-dev); valgrind for the leak check; and clang with its runtime
+# libraries for the fuzz target.
+TEST_PACKAGES=(xvfb openbox x11-utils xdotool imagemagick libbenchmark-dev
+               desktop-file-utils appstream dpkg-dev lintian valgrind clang libclang-rt-14-dev)
