@@ -8,7 +8,6 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyleOptionButton>
-#include <QSvgRenderer>
 #include <QToolTip>
 
 namespace {
@@ -280,20 +279,15 @@ void TImage::paintEvent(QPaintEvent*)
 {
     if (picture_.isEmpty())
         return;
-    // The picture is read when it is first drawn, so that start-up does not
-    // wait for it.
-    if (!renderer_)
-        renderer_ = std::make_unique<QSvgRenderer>(picture_);
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    if (icon_) {
-        // An icon keeps its standard size; the parent shows through around it.
-        renderer_->render(&painter, QRectF(0, 0, 32, 32));
-    } else {
-        // A picture is stretched to its box, proportions or not.
-        renderer_->setAspectRatioMode(Qt::IgnoreAspectRatio);
-        renderer_->render(&painter, QRectF(rect()));
-    }
+    // An icon keeps its standard size, with the parent showing through around
+    // it; a picture is stretched to its box. The drawing is rendered when it
+    // is first shown and kept, so that a new exercise, which shows and hides
+    // pictures, does not render them again.
+    const QSize box = icon_ ? QSize(32, 32) : size();
+    const qreal ratio = devicePixelRatioF();
+    if (drawn_.isNull() || drawn_.deviceIndependentSize().toSize() != box || drawn_.devicePixelRatio() != ratio)
+        drawn_ = RenderPicture(picture_, box, ratio);
+    QPainter(this).drawPixmap(0, 0, drawn_);
 }
 
 // --- TEdit ----------------------------------------------------------------

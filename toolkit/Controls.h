@@ -29,8 +29,6 @@ class QButtonGroup;
 #include <memory>
 #include <type_traits>
 
-class QSvgRenderer;
-
 using TObject = QObject;
 
 enum TMouseButton { mbLeft, mbRight, mbMiddle };
@@ -207,7 +205,7 @@ protected:
 private:
     QString picture_;
     bool icon_ = false;
-    std::unique_ptr<QSvgRenderer> renderer_;
+    QPixmap drawn_;  // the picture as last drawn, for its size and density
 };
 
 class TEdit : public TControlOf<QLineEdit>

@@ -30,20 +30,24 @@ void InstallFontSubstitutes()
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
 }
 
+QPixmap RenderPicture(const QString& picture, QSize size, qreal ratio)
+{
+    QPixmap pixmap(QSizeF(QSizeF(size) * ratio).toSize());
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+    QSvgRenderer renderer(picture);
+    renderer.setAspectRatioMode(Qt::IgnoreAspectRatio);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    return pixmap;
+}
+
 QIcon RenderIcon(const QString& picture, std::initializer_list<int> sizes)
 {
-    QSvgRenderer renderer(picture);
     const qreal ratio = qApp ? qApp->devicePixelRatio() : 1.0;
     QIcon icon;
-    for (const int size : sizes) {
-        QPixmap pixmap(QSize(size, size) * ratio);
-        pixmap.setDevicePixelRatio(ratio);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        painter.setRenderHint(QPainter::Antialiasing);
-        renderer.render(&painter, QRectF(0, 0, size, size));
-        painter.end();
-        icon.addPixmap(pixmap);
-    }
+    for (const int size : sizes)
+        icon.addPixmap(RenderPicture(picture, QSize(size, size), ratio));
     return icon;
 }

@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QFont>
 #include <QIcon>
+#include <QPixmap>
 #include <Qt>
 #include <initializer_list>
 
@@ -67,3 +68,7 @@ void InstallFontSubstitutes();
 // it here, rather than handing the file to QIcon, spares start-up the search
 // for Qt's icon-engine plugins.
 QIcon RenderIcon(const QString& picture, std::initializer_list<int> sizes);
+
+// A drawing rendered to the given size, proportions or not, at the given
+// pixel density.
+QPixmap RenderPicture(const QString& picture, QSize size, qreal ratio);
