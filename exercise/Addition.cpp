@@ -1,7 +1,7 @@
 #include "app/Unit1.h"
 
 #include "exercise/Drawing.h"
-#include "exercise/SplitCaptions.h"
+#include "exercise/MakerSteps.h"
 #include "toolkit/SysUtils.h"
 
 void TForm1::MaakOptelling()
@@ -17,11 +17,9 @@ void TForm1::MaakOptelling()
     if (Term2AlleenTientallen->Checked() && GrensWaarde(Max1->Text()) < 20)
         Max1->SetText(QStringLiteral("20"));
 
-    TrekOptelling(Oefening, {GrensWaarde(Max->Text()), GrensWaarde(Max1->Text()),
-                             Term1AlleenTientallen->Checked(), Term2AlleenTientallen->Checked()});
+    TrekOptelling(Oefening, GrenzenVanInstelling(*this));
 
-    lblTerm1->SetCaption(IntToStr(Oefening.Term1));
-    lblTerm2->SetCaption(IntToStr(Oefening.Term2));
+    ToonTermen(*this);
 
     if (Oefening.SplitsingToegestaan) {
         Image6->Show();

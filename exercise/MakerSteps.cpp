@@ -1,7 +1,19 @@
-#include "exercise/SplitCaptions.h"
+#include "exercise/MakerSteps.h"
 
 #include "app/Unit1.h"
 #include "toolkit/SysUtils.h"
+
+Grenzen GrenzenVanInstelling(const TForm1& f)
+{
+    return {GrensWaarde(f.Max->Text()), GrensWaarde(f.Max1->Text()), f.Term1AlleenTientallen->Checked(),
+            f.Term2AlleenTientallen->Checked()};
+}
+
+void ToonTermen(TForm1& f)
+{
+    f.lblTerm1->SetCaption(IntToStr(f.Oefening.Term1));
+    f.lblTerm2->SetCaption(IntToStr(f.Oefening.Term2));
+}
 
 void SchrijfSplitsing(TForm1& f, const Splitsing& s)
 {
