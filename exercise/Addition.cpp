@@ -22,27 +22,7 @@ void TForm1::MaakOptelling()
     ToonTermen(*this);
 
     if (Oefening.SplitsingToegestaan) {
-        Image6->Show();
-        Term2Invul1->Show();
-        Term2Invul2->Show();
-        Term2Label1->Show();
-        Term2Label2->Show();
-        if (Model2->Checked()) {
-            Invul4->Show();
-            Invul4Label->Show();
-            Label7->Show();
-        }
-        Label2->Show();
-        Invul3->Show();
-        Invul3Label->Show();
-        Image4->Show();
-        Label15->Show();
-
-        Label7->SetCaption(QStringLiteral("+"));
-        Term2Label1->SetCaption(QStringLiteral("+"));
-        Term2Label2->SetCaption(QStringLiteral("rest"));
-        Invul3Label->SetCaption(QStringLiteral("lus"));
-        Invul4Label->SetCaption(QStringLiteral("rest"));
+        ToonSplitsing(*this, QStringLiteral("+"));
         BerekenSplitsing();
     }
 

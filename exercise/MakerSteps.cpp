@@ -15,6 +15,31 @@ void ToonTermen(TForm1& f)
     f.lblTerm2->SetCaption(IntToStr(f.Oefening.Term2));
 }
 
+void ToonSplitsing(TForm1& f, const QString& teken)
+{
+    f.Image6->Show();
+    f.Term2Invul1->Show();
+    f.Term2Invul2->Show();
+    f.Term2Label1->Show();
+    f.Term2Label2->Show();
+    if (f.Model2->Checked()) {
+        f.Invul4->Show();
+        f.Invul4Label->Show();
+        f.Label7->Show();
+    }
+    f.Label2->Show();
+    f.Invul3->Show();
+    f.Invul3Label->Show();
+    f.Image4->Show();
+    f.Label15->Show();
+
+    f.Label7->SetCaption(teken);
+    f.Term2Label1->SetCaption(teken);
+    f.Term2Label2->SetCaption(QStringLiteral("rest"));
+    f.Invul3Label->SetCaption(QStringLiteral("lus"));
+    f.Invul4Label->SetCaption(QStringLiteral("rest"));
+}
+
 void SchrijfSplitsing(TForm1& f, const Splitsing& s)
 {
     f.Oefening.Splits1 = s.Splits1;

@@ -11,5 +11,9 @@ Grenzen GrenzenVanInstelling(const TForm1& form);
 // Shows the drawn terms.
 void ToonTermen(TForm1& form);
 
+// Shows the split of Term2, the loop and the worked row, captioned with the
+// sign of the operation; the rest field of the worked row only in layout 2.
+void ToonSplitsing(TForm1& form, const QString& teken);
+
 // Writes a worked-out split into the state and into the solution labels.
 void SchrijfSplitsing(TForm1& form, const Splitsing& splitsing);
