@@ -331,7 +331,8 @@ void TEdit::focusOutEvent(QFocusEvent* e)
     const int start = selectionStart();
     const int length = selectedText().size();
     TControlOf<QLineEdit>::focusOutEvent(e);
-    if (keepSelection_ && start >= 0)
+    // The exit handler may have changed the text meanwhile.
+    if (keepSelection_ && start >= 0 && start + length <= text().size())
         setSelection(start, length);
 }
 

@@ -1,5 +1,7 @@
 #include "Forms.h"
 
+#include "SysUtils.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QScreen>
@@ -29,7 +31,12 @@ void TApplication::Initialize()
 
 int TApplication::Run()
 {
-    return QApplication::exec();
+    const int code = QApplication::exec();
+    delete mainForm_;
+    mainForm_ = nullptr;
+    if (forgetMainForm_)
+        forgetMainForm_();
+    return code;
 }
 
 void TApplication::Terminate()
@@ -39,7 +46,8 @@ void TApplication::Terminate()
 
 void TApplication::HandleException(const std::exception& e)
 {
-    const QString message = QString::fromUtf8(e.what());
+    const auto* conversion = dynamic_cast<const EConvertError*>(&e);
+    const QString message = conversion ? conversion->Message() : QString::fromUtf8(e.what());
     if (OnShowException) {
         OnShowException(message);
         return;

@@ -63,8 +63,11 @@ public:
     {
         form = new T();
         mainForm_ = form;
+        forgetMainForm_ = [&form] { form = nullptr; };
         form->ShowCentred();
     }
+    // Runs the message loop until the program is told to end; then the main
+    // form and its controls are destroyed.
     int Run();
     void Terminate();
 
@@ -86,6 +89,7 @@ public:
 
 private:
     TForm* mainForm_ = nullptr;
+    std::function<void()> forgetMainForm_;
 };
 
 extern TApplication* const Application;

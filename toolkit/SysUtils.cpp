@@ -2,7 +2,10 @@
 
 #include <limits>
 
-EConvertError::EConvertError(const QString& message) : std::runtime_error(message.toStdString()) {}
+EConvertError::EConvertError(const QString& message)
+    : std::runtime_error(message.toStdString()), message_(message)
+{
+}
 
 QString IntToStr(int value)
 {

@@ -11,7 +11,10 @@ class EConvertError : public std::runtime_error
 {
 public:
     explicit EConvertError(const QString& message);
-    QString Message() const { return QString::fromUtf8(what()); }
+    QString Message() const { return message_; }
+
+private:
+    QString message_;
 };
 
 QString IntToStr(int value);
