@@ -13,8 +13,7 @@
 //   text either does not match it or matches with a value outside 32 bits;
 // - TryStrToDecimalInt likewise with [+-]?[0-9]+;
 // - StrToInt throws exactly when TryStrToInt refuses, with the message
-//   "'<text>' is not a valid integer value" as it comes through UTF-8 in
-//   a C string (up to a NUL in the text);
+//   "'<text>' is not a valid integer value", the text exactly as given;
 // - a corrected limit, whatever was typed and with a valid limit
 //   remembered, is the decimal text of a multiple of ten of at least 10;
 //   when the typed text has at most two characters (as much as a limit box
@@ -98,12 +97,7 @@ void CheckWholeNumberRule(const QString& text)
         Require(accepted && converted == value, "StrToInt converts what TryStrToInt refuses", text);
     } catch (const EConvertError& e) {
         Require(!accepted, "StrToInt refuses what TryStrToInt accepts", text);
-        // The message travels as a UTF-8 C string: a NUL in the text ends
-        // it, and a broken surrogate comes back as a replacement character.
-        QByteArray message = QStringLiteral("'%1' is not a valid integer value").arg(text).toUtf8();
-        if (const qsizetype nul = message.indexOf('\0'); nul >= 0)
-            message.truncate(nul);
-        Require(e.Message() == QString::fromUtf8(message),
+        Require(e.Message() == QStringLiteral("'%1' is not a valid integer value").arg(text),
                 "StrToInt raises the wrong message", text);
     }
 }
