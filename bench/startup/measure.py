@@ -132,8 +132,8 @@ def run_once(program, probe, fb):
 def main():
     repetitions = int(sys.argv[1])
     programs = []
-    for spec in sys.argv[2:]:
-        name, rest = spec.split("=", 1)
+    for argument in sys.argv[2:]:
+        name, rest = argument.split("=", 1)
         program, probe = rest.split(":", 1)
         programs.append((name, program, probe))
     with tempfile.TemporaryDirectory() as fbdir:
