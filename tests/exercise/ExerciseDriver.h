@@ -46,6 +46,21 @@ inline void MakeExercise(FormFixture& f, const QList<int>& raw)
         QTest::qFail("not every scripted draw was used", __FILE__, __LINE__);
 }
 
+// Marks what only an exercise with a split may write (the split in the
+// state and its solution captions), and what no exercise may touch (the
+// last check, the remembered text of a box), and returns the state as it
+// then is, for KeepsTheRest.
+inline TOefening MarkUntouched(FormFixture& f)
+{
+    TOefening& o = f->Oefening;
+    o.Splits1 = o.Splits2 = -1;
+    for (TLabel* label : {f->Term2Kontrol1, f->Label4, f->Term2Kontrol2, f->Kontrol3, f->Kontrol4})
+        label->SetCaption(QStringLiteral("-"));
+    o.OefeningGoed = 1;
+    o.OudeMax = QStringLiteral("70");
+    return o;
+}
+
 // Making an exercise leaves the points, the last check and the limits
 // of the boxes as they were.
 inline bool KeepsTheRest(const TOefening& before, const TOefening& after)

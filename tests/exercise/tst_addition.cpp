@@ -69,14 +69,7 @@ void AdditionTest::workedExamples()
     SetLimits(f, max, max1);
     TOefening& o = f->Oefening;
     o.TePasserenTiental = inForce;
-    o.Splits1 = o.Splits2 = -1;
-    // Captions that only an exercise with a split may write.
-    for (TLabel* label : {f->Term2Kontrol1, f->Label4, f->Term2Kontrol2, f->Kontrol3, f->Kontrol4})
-        label->SetCaption(QStringLiteral("-"));
-
-    o.OefeningGoed = 1;
-    o.OudeMax = QStringLiteral("70");
-    const TOefening before = o;
+    const TOefening before = MarkUntouched(f);
     MakeExercise(f, raw);
     QVERIFY(KeepsTheRest(before, o));
     QCOMPARE((QList<int>{o.Term1, o.Term2, o.Tiental1, o.Eenheid1, o.Tiental2, o.Eenheid2, o.TePasserenTiental,

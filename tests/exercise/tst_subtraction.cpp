@@ -79,13 +79,7 @@ void SubtractionTest::workedTable()
     f->Term2AlleenTientallen->SetChecked(term2Tens);
     SetLimits(f, 90, 90);
     TOefening& o = f->Oefening;
-    o.Splits1 = o.Splits2 = -1;
-    for (TLabel* label : {f->Term2Kontrol1, f->Label4, f->Term2Kontrol2, f->Kontrol3, f->Kontrol4})
-        label->SetCaption(QStringLiteral("-"));
-
-    o.OefeningGoed = 1;
-    o.OudeMax = QStringLiteral("70");
-    const TOefening before = o;
+    const TOefening before = MarkUntouched(f);
     MakeExercise(f, raw);
     QVERIFY(KeepsTheRest(before, o));
     QCOMPARE((QList<int>{o.Term1, o.Term2, o.Tiental1, o.Eenheid1, o.Tiental2, o.Eenheid2, o.Uitkomst}), state);
