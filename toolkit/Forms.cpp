@@ -97,7 +97,7 @@ void TForm::LoadControls(std::span<const ControlRow> rows)
 {
     for (const ControlRow& row : rows) {
         TControl* parent = FindControl(QString::fromLatin1(row.parent));
-        Q_ASSERT_X(parent, "TForm::LoadLayout", row.name);
+        Q_ASSERT_X(parent, "TForm::LoadControls", row.name);
         TControl* control = row.make(*this, parent->Widget());
         control->Load(row);
         controls_.insert(control->Name(), control);
