@@ -122,6 +122,17 @@ void AnswerFieldsTest::cleaningOnLeaving_data()
     QTest::newRow("first split field, a1") << "Term2Invul1" << "a1" << "";
 }
 
+// An exercise with a split in layout 2 (6 + 4 is drawn as 7 + 5), with
+// the focus in the named field.
+static TEdit* FocusInSplitExercise(FormFixture& f, const QString& field)
+{
+    SelectLayout(f, 2);
+    MakeExercise(f, {6, 4});
+    TEdit* edit = f.find<TEdit>(qPrintable(field));
+    edit->SetFocus();
+    return edit;
+}
+
 // Typed into the field and left with Enter, as the learner does.
 void AnswerFieldsTest::cleaningOnLeaving()
 {
@@ -130,10 +141,7 @@ void AnswerFieldsTest::cleaningOnLeaving()
 
     NoMessageBoxes noBoxes;
     FormFixture f;
-    SelectLayout(f, 2);
-    MakeExercise(f, {6, 4});
-    TEdit* edit = f.find<TEdit>(qPrintable(field));
-    edit->SetFocus();
+    TEdit* edit = FocusInSplitExercise(f, field);
     Type(f, typed);
     QCOMPARE(edit->Text(), typed);  // nothing is filtered while typing
     QTest::keyClick(f.window(), Qt::Key_Return);
@@ -158,10 +166,7 @@ void AnswerFieldsTest::lengthLimits()
     QFETCH(QString, field);
     NoMessageBoxes noBoxes;
     FormFixture f;
-    SelectLayout(f, 2);
-    MakeExercise(f, {6, 4});
-    TEdit* edit = f.find<TEdit>(qPrintable(field));
-    edit->SetFocus();
+    TEdit* edit = FocusInSplitExercise(f, field);
     Type(f, QStringLiteral("12345"));
     QTEST(edit->Text(), "kept");
 }
