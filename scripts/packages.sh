@@ -27,3 +27,12 @@ BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libqt6
 # libraries for the fuzz target.
 TEST_PACKAGES=(xvfb openbox x11-utils xdotool imagemagick libbenchmark-dev
                desktop-file-utils appstream dpkg-dev lintian valgrind clang libclang-rt-14-dev)
+
+# How ./run configures the program's build: without the tests and the
+# benchmarks, so that none of the test packages is needed. ./test checks
+# with the same step that this stays so.
+configure_program() {
+    local dir=$1
+    shift
+    cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF "$@" >/dev/null
+}

@@ -35,4 +35,8 @@ check_tree() {
     grep -qx 'Exec=rekenbrug' "$entry"
     grep -qx 'Categories=Education;Math;' "$entry"
     appstreamcli validate-tree --no-net "$prefix"
+    # Free software under the GPL, version 3 or later, said alike everywhere.
+    grep -qx 'License: GPL-3+' "$prefix/share/doc/rekenbrug/copyright"
+    grep -q '<project_license>GPL-3.0-or-later</project_license>' "$prefix/share/metainfo/$id.metainfo.xml"
+    zcat "$prefix/share/man/man1/rekenbrug.1.gz" | grep -q 'GNU General Public License'
 }
