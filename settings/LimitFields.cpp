@@ -10,11 +10,14 @@ namespace {
 
 constexpr QChar kEnter(13);
 
-// A click empties the box for the new limit; the focus came with the press.
+// A click empties the box for the new limit. The focus usually came with
+// the press; but when the press left the other box, whose new exercise put
+// the focus in the result field, the box takes the focus back before it is
+// emptied, so that it remembers the limit it showed and not an empty text.
 void MaakLeeg(TEdit& vak)
 {
-    vak.SetText(QString());
     vak.SetFocus();
+    vak.SetText(QString());
 }
 
 // Enter applies the typed limit at once: the focus goes to the result

@@ -16,6 +16,8 @@ private slots:
     void enterAppliesAtOnce();
     void leavingUntouchedStillStartsOver();
     void clickingAFocusedBoxEmptiesItAgain();
+    void clickFromBoxToBoxKeepsTheLimits_data();
+    void clickFromBoxToBoxKeepsTheLimits();
     void focusHidesTheOkButton();
     void max1AboveMaxIsAccepted();
     void noMoreThanTwoCharacters();
@@ -167,6 +169,49 @@ void LimitFieldsTest::clickingAFocusedBoxEmptiesItAgain()
     // to go back to.
     PressEnter(f);
     QCOMPARE(f->Oefening.GeldigeMax, QStringLiteral("60"));
+}
+
+// Leaving one box for the other with a click makes a new exercise, which
+// puts the focus in the result field before the click reaches the other
+// box; that box still goes back to its own limit when nothing is typed.
+void LimitFieldsTest::clickFromBoxToBoxKeepsTheLimits_data()
+{
+    QTest::addColumn<QString>("max");
+    QTest::addColumn<QString>("max1");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("maxAfter");
+    QTest::addColumn<QString>("max1After");
+    QTest::newRow("from Max into Max1") << "10" << "50" << QStringList{"Max", "30", "Max1", "Enter"} << "30" << "50";
+    QTest::newRow("from Max1 into Max") << "50" << "10" << QStringList{"Max1", "30", "Max", "Enter"} << "50" << "30";
+    QTest::newRow("back and forth without typing")
+        << "40" << "60" << QStringList{"Max", "Max1", "Max", "Max1", "Enter"} << "40" << "60";
+    QTest::newRow("back and forth, then typed")
+        << "40" << "60" << QStringList{"Max", "Max1", "Max", "70", "Max1", "Enter"} << "70" << "60";
+}
+
+void LimitFieldsTest::clickFromBoxToBoxKeepsTheLimits()
+{
+    QFETCH(QString, max);
+    QFETCH(QString, max1);
+    QFETCH(QStringList, steps);
+    QFETCH(QString, maxAfter);
+    QFETCH(QString, max1After);
+    FormFixture f;
+    NoMessageBoxes noBoxes;
+    SetLimit(f, "Max", max);
+    SetLimit(f, "Max1", max1);
+    for (const QString& step : steps) {
+        if (step == QLatin1String("Enter"))
+            PressEnter(f);
+        else if (step.startsWith(u'M'))
+            Click(f, Box(f, qPrintable(step)));
+        else
+            Type(f, step);
+    }
+    QCOMPARE(Box(f, "Max")->Text(), maxAfter);
+    QCOMPARE(Box(f, "Max1")->Text(), max1After);
+    QCOMPARE(f->Oefening.GeldigeMax, maxAfter);
+    QCOMPARE(f->Oefening.GeldigeMax1, max1After);
 }
 
 void LimitFieldsTest::focusHidesTheOkButton()
