@@ -48,6 +48,16 @@ bool IsTextBox(const QWidget* w)
     return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QAbstractScrollArea*>(w);
 }
 
+// A scrolling control shows its own cursor over its text; its scroll bars,
+// like every scroll bar, show the arrow.
+void SetScrollingCursor(QAbstractScrollArea* area, TCursor cursor)
+{
+    if (cursor != crDefault)
+        area->viewport()->setCursor(ToCursorShape(cursor));
+    area->verticalScrollBar()->setCursor(Qt::ArrowCursor);
+    area->horizontalScrollBar()->setCursor(Qt::ArrowCursor);
+}
+
 Qt::Alignment HorizontalAlignment(unsigned options)
 {
     if (options & coCentred)
@@ -536,8 +546,7 @@ void TRichEdit::Load(const ControlRow& row)
     setReadOnly(row.options & coReadOnly);
     setFrameStyle(row.options & coBorderSingle ? (QFrame::Box | QFrame::Plain) : QFrame::NoFrame);
     setLineWidth(1);
-    if (row.cursor != crDefault)
-        viewport()->setCursor(ToCursorShape(row.cursor));
+    SetScrollingCursor(this, row.cursor);
     SetText(QString::fromUtf8(row.text ? row.text : ""));
 }
 
@@ -565,7 +574,6 @@ void TMemo::Load(const ControlRow& row)
 {
     TControl::Load(row);
     setReadOnly(row.options & coReadOnly);
-    if (row.cursor != crDefault)
-        viewport()->setCursor(ToCursorShape(row.cursor));
+    SetScrollingCursor(this, row.cursor);
     setPlainText(QString::fromUtf8(row.text ? row.text : ""));
 }

@@ -159,7 +159,7 @@ bool TForm::ClickDefaultButton()
     return false;
 }
 
-void TForm::CollectTabStops(QWidget* parent, std::vector<QWidget*>& stops) const
+void TForm::CollectTabOrder(QWidget* parent, std::vector<TabPlace>& order) const
 {
     std::vector<TControl*> children;
     for (QObject* child : parent->children())
@@ -171,26 +171,33 @@ void TForm::CollectTabStops(QWidget* parent, std::vector<QWidget*>& stops) const
         QWidget* w = control->Widget();
         if (w->isHidden() || !w->isEnabled())
             continue;
-        // Of a group of radio buttons only the checked one is a tab stop.
-        const auto* radio = qobject_cast<QRadioButton*>(w);
-        if (control->TabStop && (!radio || radio->isChecked()))
-            stops.push_back(w);
-        CollectTabStops(w, stops);
+        if (!control->IsContainer()) {
+            // Of a group of radio buttons only the checked one is a tab stop.
+            const auto* radio = qobject_cast<QRadioButton*>(w);
+            order.push_back({w, control->TabStop && (!radio || radio->isChecked())});
+        }
+        CollectTabOrder(w, order);
     }
 }
 
 QWidget* TForm::NextTabStop(QWidget* from, bool forward) const
 {
-    std::vector<QWidget*> stops;
-    CollectTabStops(const_cast<TForm*>(this), stops);
-    if (stops.empty())
-        return nullptr;
-    const auto at = std::find(stops.begin(), stops.end(), from);
-    if (at == stops.end())
-        return forward ? stops.front() : stops.back();
-    const auto index = static_cast<std::size_t>(at - stops.begin());
-    const std::size_t n = stops.size();
-    return stops[forward ? (index + 1) % n : (index + n - 1) % n];
+    std::vector<TabPlace> order;
+    CollectTabOrder(const_cast<TForm*>(this), order);
+    const std::size_t n = order.size();
+    const auto at = std::find_if(order.begin(), order.end(), [from](const TabPlace& p) { return p.widget == from; });
+    // Tab goes on from the focused control's place in the tab order, also
+    // when that control is no tab stop itself (the help pane, a limit box);
+    // without a focused control it starts at one end.
+    std::size_t place = forward ? n - 1 : 0;
+    if (at != order.end())
+        place = static_cast<std::size_t>(at - order.begin());
+    for (std::size_t step = 1; step <= n; ++step) {
+        const std::size_t i = forward ? (place + step) % n : (place + n - step) % n;
+        if (order[i].stop)
+            return order[i].widget;
+    }
+    return nullptr;
 }
 
 bool TForm::eventFilter(QObject* watched, QEvent* e)

@@ -42,9 +42,16 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    // A control that can hold the focus, in its place in the tab order.
+    struct TabPlace
+    {
+        QWidget* widget;
+        bool stop;  // Tab stops at it
+    };
+
     bool ClickDefaultButton();
     bool TakesEnterFromDefaultButton(QWidget* focus) const;
-    void CollectTabStops(QWidget* parent, std::vector<QWidget*>& stops) const;
+    void CollectTabOrder(QWidget* parent, std::vector<TabPlace>& order) const;
     bool ShownInForm(const QWidget* w) const;
 
     QHash<QString, TControl*> controls_;

@@ -146,8 +146,12 @@ void KeyboardTest::tabWalksTabStops_data()
                                                   << Names("EditA R1 S1 Memo EditB");
     QTest::newRow("default button shown: still no tab stop") << "OK1" << "" << "" << "EditA" << true
                                                              << Names("R1 S1 EditB EditA");
+    // A control that is no tab stop keeps its place in the tab order: Tab
+    // goes on from there, not back to the start.
     QTest::newRow("from a control that is no tab stop") << "" << "" << "" << "Limit" << true
-                                                        << Names("EditB EditA R1");
+                                                        << Names("R1 S1 EditB");
+    QTest::newRow("from a control that is no tab stop, backwards") << "" << "" << "" << "Limit" << false
+                                                                   << Names("EditA EditB S1");
 }
 
 void KeyboardTest::tabWalksTabStops()

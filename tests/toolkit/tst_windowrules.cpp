@@ -4,6 +4,7 @@
 #include "support/FormFixture.h"
 
 #include <QAbstractScrollArea>
+#include <QScrollBar>
 
 class WindowRulesTest : public QObject
 {
@@ -12,10 +13,13 @@ class WindowRulesTest : public QObject
 private slots:
     void tabWalk_data();
     void tabWalk();
+    void tabFromAControlThatIsNoTabStop_data();
+    void tabFromAControlThatIsNoTabStop();
     void enterAndDefaultButtons_data();
     void enterAndDefaultButtons();
     void cursors_data();
     void cursors();
+    void scrollBarsShowTheArrow();
 };
 
 static const QStringList kAnswerFields{"Term2Invul1", "Term2Invul2", "Invul3", "Invul4", "Som"};
@@ -67,6 +71,38 @@ void WindowRulesTest::tabWalk()
         visited << QApplication::focusWidget()->objectName();
     }
     QCOMPARE(visited, walk);
+}
+
+// The help pane and the limit boxes take the focus by a click without being
+// tab stops; Tab goes on from their place in the window's tab order.
+void WindowRulesTest::tabFromAControlThatIsNoTabStop_data()
+{
+    QTest::addColumn<QString>("clicked");
+    QTest::addColumn<bool>("forward");
+    QTest::addColumn<QString>("next");
+    QTest::newRow("help pane, Tab: the operation chosen") << "Help" << true << "Optellen";
+    QTest::newRow("help pane, Shift+Tab: the last answer field") << "Help" << false << "Som";
+    // Leaving a limit box makes a new exercise, which ends with the focus
+    // in the result field, wherever Tab was going.
+    QTest::newRow("Max, Tab") << "Max" << true << "Som";
+    QTest::newRow("Max1, Shift+Tab") << "Max1" << false << "Som";
+}
+
+void WindowRulesTest::tabFromAControlThatIsNoTabStop()
+{
+    QFETCH(QString, clicked);
+    QFETCH(bool, forward);
+    QFETCH(QString, next);
+    FormFixture f;
+    NoMessageBoxes quiet;
+    QWidget* start = f->FindControl(clicked)->Widget();
+    QTest::mouseClick(f.window(), Qt::LeftButton, {}, f.at(start));
+    QCOMPARE(QApplication::focusWidget(), start);
+    if (forward)
+        QTest::keyClick(f.window(), Qt::Key_Tab);
+    else
+        QTest::keyClick(f.window(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget()->objectName(), next);
 }
 
 void WindowRulesTest::enterAndDefaultButtons_data()
@@ -144,6 +180,27 @@ void WindowRulesTest::cursors()
     if (auto* area = qobject_cast<QAbstractScrollArea*>(w))
         w = area->viewport();
     QCOMPARE(w->cursor().shape(), shape);
+}
+
+// The memo of the info panel shows the circle with a bar over its text and
+// the arrow over its scroll bar, as every scroll bar does.
+void WindowRulesTest::scrollBarsShowTheArrow()
+{
+    FormFixture f;
+    NoMessageBoxes quiet;
+    QTest::mouseClick(f.window(), Qt::LeftButton, {}, f.at(f->Image1->Widget()));
+    QVERIFY(f->Info->Visible());
+    QScrollBar* bar = f->Memo1->verticalScrollBar();
+    QVERIFY(bar->isVisible());
+    QTest::mouseMove(f.window(), f.at(f->Memo1->viewport()));
+    QCOMPARE(f.window()->cursor().shape(), Qt::ForbiddenCursor);
+    for (const QPoint local : {bar->rect().center(), QPoint(bar->width() / 2, 2),
+                               QPoint(bar->width() / 2, bar->height() - 3)}) {
+        QTest::mouseMove(f.window(), f.at(bar, local));
+        QCOMPARE(f.window()->cursor().shape(), Qt::ArrowCursor);
+    }
+    QTest::mouseMove(f.window(), f.at(f->Memo1->viewport()));
+    QCOMPARE(f.window()->cursor().shape(), Qt::ForbiddenCursor);
 }
 
 QTEST_MAIN(WindowRulesTest)
