@@ -51,6 +51,16 @@ int PcgRandom::Next(int n)
     return static_cast<int>(m >> 32);
 }
 
+ReplayableRandom::ReplayableRandom(std::uint64_t seed) : seed_(seed)
+{
+    generator_.Seed(seed);
+}
+
+void ReplayableRandom::Seed(std::uint64_t)
+{
+    generator_.Seed(seed_ + ++seedings_);
+}
+
 int ScriptedRandom::Next(int n)
 {
     if (values_.empty())

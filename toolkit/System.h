@@ -30,6 +30,22 @@ private:
     std::uint64_t state_ = 0x853c49e6748fea9bULL;
 };
 
+// The program's generator with a reseeding that does not look at the clock:
+// each Randomize() gives the next seed of a series that starts from the
+// given one, so that a run of the program can be replayed draw for draw.
+class ReplayableRandom final : public RandomSource
+{
+public:
+    explicit ReplayableRandom(std::uint64_t seed);
+    void Seed(std::uint64_t) override;
+    int Next(int n) override { return generator_.Next(n); }
+
+private:
+    PcgRandom generator_;
+    std::uint64_t seed_;
+    std::uint64_t seedings_ = 0;
+};
+
 // Hands out the given values in order, ignores reseeding; a value outside
 // 0 .. n - 1, or running out of values, throws std::logic_error.
 class ScriptedRandom final : public RandomSource

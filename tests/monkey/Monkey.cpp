@@ -48,6 +48,7 @@ Monkey::Monkey(const FormFixture& fixture, quint64 seed) : f_(fixture), random_(
 
 QString Monkey::Step()
 {
+    typed_ = false;
     if (held_)
         return Below(10) < 6 ? Release() : Move();
     const int roll = Below(100);
@@ -163,6 +164,7 @@ QString Monkey::Tab()
 
 QString Monkey::OtherKey()
 {
+    typed_ = true;
     static const std::pair<Qt::Key, const char*> keys[] = {
         {Qt::Key_Backspace, "Backspace"}, {Qt::Key_Delete, "Delete"}, {Qt::Key_Left, "Left"},
         {Qt::Key_Right, "Right"},         {Qt::Key_Up, "Up"},         {Qt::Key_Down, "Down"},
@@ -189,6 +191,7 @@ QString Monkey::RandomText(int length)
 
 QString Monkey::TypeText()
 {
+    typed_ = true;
     const QString text = RandomText(1 + Below(4));
     for (QChar c : text)
         TypeCharacter(c);
@@ -239,6 +242,7 @@ QString Monkey::AnswerAll()
 
 QString Monkey::Paste()
 {
+    typed_ = true;
     // Longer than any field takes, now and then with a line break or a tab.
     QString text = RandomText(3 + Below(10));
     if (Below(4) == 0)

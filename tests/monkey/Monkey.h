@@ -17,6 +17,9 @@ public:
 
     // Sends one event and tells what it was.
     QString Step();
+    // Whether that event typed into the control with the focus: a key other
+    // than Enter and Tab, or a paste.
+    bool Typed() const { return typed_; }
 
 private:
     QString Click(Qt::MouseButton button);
@@ -45,4 +48,5 @@ private:
     std::vector<QWidget*> controls_;  // each control once, the ones that respond to input more often
     QWidget* stop_ = nullptr;
     bool held_ = false;               // the left button is down
+    bool typed_ = false;
 };

@@ -1,12 +1,19 @@
 // A long random run of real input over the whole window, in every setting
-// and both layouts, with the window checked after every event. The run is
-// the same for the same seed: REKENBRUG_MONKEY_SEED picks another seed and
-// REKENBRUG_MONKEY_EVENTS another length; REKENBRUG_MONKEY_TRACE=1 lists
-// every event with the control that has the focus after it.
+// and both layouts, with the window checked after every event and every
+// change from one event to the next checked against what may cause it. The
+// program draws its exercises from a generator seeded from the monkey's
+// seed, so that the same seed replays the same run: REKENBRUG_MONKEY_SEED
+// picks another seed and REKENBRUG_MONKEY_EVENTS another length;
+// REKENBRUG_MONKEY_TRACE=1 lists every event with the focus, the exercise
+// and the score after it (with -maxwarnings 0 for more than 2000 events).
 #include "Monkey.h"
+#include "WindowChanges.h"
 #include "WindowInvariants.h"
 
+#include "toolkit/System.h"
+
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QSet>
 #include <cstdlib>
 
@@ -16,6 +23,7 @@ class MonkeyTest : public QObject
 
 private slots:
     void randomInputKeepsTheWindowWhole();
+    void aSeedReplaysTheSameRun();
 };
 
 namespace {
@@ -57,6 +65,14 @@ QString FocusOf(const TForm1& f)
            (f.isActiveWindow() ? QString() : QStringLiteral(" (window not active)"));
 }
 
+// The window after an event, as a trace line shows it.
+QString StateOf(const TForm1& f)
+{
+    return QStringLiteral("focus on %1, %2 %3 %4, exercise %5, %6 of %7")
+        .arg(FocusOf(f), f.lblTerm1->Caption(), f.Label5->Caption(), f.lblTerm2->Caption(),
+             f.Reeksteller->Caption(), f.Label6->Caption(), f.Label8->Caption());
+}
+
 }  // namespace
 
 void MonkeyTest::randomInputKeepsTheWindowWhole()
@@ -67,9 +83,12 @@ void MonkeyTest::randomInputKeepsTheWindowWhole()
     qInfo("seed %llu, %llu events", seed, events);
 
     previous = qInstallMessageHandler(QuietPlatform);
+    ReplayableRandom draws(seed);
+    RandomSourceGuard replay(draws);
     FormFixture f;
     NoMessageBoxes noBoxes;
     const WindowInvariants invariants(f.form());
+    WindowChanges changes(f.form());
     Monkey monkey(f, seed);
 
     QStringList recent;  // the last events, to tell how a failure came about
@@ -83,12 +102,15 @@ void MonkeyTest::randomInputKeepsTheWindowWhole()
     for (quint64 event = 1; event <= events; ++event) {
         const bool open = f->Label10->Visible();
         const double points = f->Oefening.BehaaldePunten;
+        changes.Before();
         recent.append(monkey.Step());
         if (trace)
-            qInfo("%llu %s, focus on %s", event, qPrintable(recent.last()), qPrintable(FocusOf(f.form())));
+            qInfo("trace %llu: %s; %s", event, qPrintable(recent.last()), qPrintable(StateOf(f.form())));
         if (recent.size() > 30)
             recent.removeFirst();
         QString broken = QTest::currentTestFailed() ? QStringLiteral("an error box was raised") : invariants.All();
+        if (broken.isEmpty())
+            broken = changes.After(monkey.Typed());
         // Input only counts while it reaches the window.
         if (broken.isEmpty() && !f->isActiveWindow() && !QApplication::activePopupWidget())
             broken = QStringLiteral("the window is no longer active");
@@ -121,6 +143,47 @@ void MonkeyTest::randomInputKeepsTheWindowWhole()
         QVERIFY(quint64(finished) >= events / 1000);
         QVERIFY(quint64(scored) >= events / 5000);
     }
+}
+
+namespace {
+
+// The trace of a short run of this same test in a process of its own.
+QStringList TraceOfARun(quint64 seed)
+{
+    QProcess run;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("REKENBRUG_MONKEY_SEED"), QString::number(seed));
+    environment.insert(QStringLiteral("REKENBRUG_MONKEY_EVENTS"), QStringLiteral("3000"));
+    environment.insert(QStringLiteral("REKENBRUG_MONKEY_TRACE"), QStringLiteral("1"));
+    run.setProcessEnvironment(environment);
+    run.setProcessChannelMode(QProcess::MergedChannels);
+    run.start(QCoreApplication::applicationFilePath(),
+              {QStringLiteral("-maxwarnings"), QStringLiteral("0"), QStringLiteral("randomInputKeepsTheWindowWhole")});
+    if (!run.waitForFinished(120000) || run.exitCode() != 0)
+        return {QStringLiteral("the run failed:"), QString::fromUtf8(run.readAll())};
+    QStringList trace;
+    for (const QString& line : QString::fromUtf8(run.readAll()).split(u'\n')) {
+        const qsizetype at = line.indexOf(QLatin1String(" trace "));
+        if (at >= 0)
+            trace << line.mid(at + 1);
+    }
+    return trace;
+}
+
+}  // namespace
+
+// A failure that cannot be replayed cannot be mended: two runs from one
+// seed send the same events and leave the window the same after each.
+void MonkeyTest::aSeedReplaysTheSameRun()
+{
+    const quint64 seed = Setting("REKENBRUG_MONKEY_SEED", 20261216);
+    const QStringList first = TraceOfARun(seed);
+    const QStringList second = TraceOfARun(seed);
+    QCOMPARE(first.size(), 3000);
+    for (qsizetype i = 0; i < first.size(); ++i)
+        QCOMPARE(second.value(i), first.at(i));
+    // Another seed gives another run.
+    QVERIFY(TraceOfARun(seed + 1) != first);
 }
 
 QTEST_MAIN(MonkeyTest)
