@@ -4,9 +4,14 @@
 
 void TForm1::VolgendeOefeningClick(TObject*)
 {
+    TelOefeningMee();
+    NieuweOefening();
+}
+
+void TForm1::TelOefeningMee()
+{
     Reeksteller->SetCaption(IntToStr(StrToInt(Reeksteller->Caption()) + 1));
     Oefening.MaximumPunten += 1;
-    NieuweOefening();
 }
 
 void TForm1::NieuweReeks()

@@ -1,19 +1,13 @@
 #include "app/Unit1.h"
 
 #include "toolkit/System.h"
-#include "window/Layout.h"
+#include "window/Events.h"
 
 TForm1* Form1 = nullptr;
 
 TForm1::TForm1()
 {
-    LoadFrame(layout::Form1);
-    LoadControls(layout::MainWindow);
-    LoadControls(layout::SettingsBar);
-    LoadControls(layout::ScorePanel);
-    LoadControls(layout::InfoPanel);
-    layout::WireEvents(*this);
-    layout::SetAccessibleNames(*this);
+    design::WireEvents(*this);
     DoCreate();
 }
 

@@ -1,96 +1,16 @@
-// The main window of Rekenbrug: its controls, its event handlers and the
-// operations that the handlers share. The handlers are defined in the
-// folders of their subsystem: exercise/, answers/, settings/ and help/.
+// The main window of Rekenbrug: its event handlers and the operations that
+// the handlers share, over the controls of TForm1Controls. The handlers
+// are defined in the folders of their subsystem: exercise/, answers/,
+// settings/ and help/.
 #pragma once
 
 #include "exercise/Oefening.h"
-#include "toolkit/Forms.h"
+#include "window/Form1Controls.h"
 
-class TForm1 : public TForm
+class TForm1 : public TForm1Controls
 {
 public:
     TForm1();
-
-    // Controls on the window.
-    TLabel* Label36 = nullptr;
-    TLabel* Reeksteller = nullptr;
-    TRichEdit* Help = nullptr;
-    TPanel* Panel1 = nullptr;
-    TPanel* Panel2 = nullptr;
-    TGroupBox* GroupBox1 = nullptr;
-    TPanel* Info = nullptr;
-
-    // The exercise panel.
-    TLabel* Label38 = nullptr;
-    TLabel* Label2 = nullptr;
-    TLabel* Label7 = nullptr;
-    TLabel* Label9 = nullptr;
-    TLabel* Term2Kontrol2 = nullptr;
-    TLabel* Kontrol4 = nullptr;
-    TLabel* Kontrol5 = nullptr;
-    TLabel* Label3 = nullptr;
-    TLabel* Label10 = nullptr;
-    TLabel* Label17 = nullptr;
-    TLabel* Invul4Label = nullptr;
-    TLabel* Term1Label1 = nullptr;
-    TLabel* Term1Label2 = nullptr;
-    TImage* Image3 = nullptr;
-    TLabel* Label16 = nullptr;
-    TImage* Image4 = nullptr;
-    TLabel* Term2Label1 = nullptr;
-    TLabel* Term2Label2 = nullptr;
-    TLabel* lblTerm2 = nullptr;
-    TLabel* Label5 = nullptr;
-    TLabel* lblTerm1 = nullptr;
-    TImage* Image6 = nullptr;
-    TLabel* Label4 = nullptr;
-    TLabel* Label15 = nullptr;
-    TLabel* Term2Kontrol1 = nullptr;
-    TImage* Image5 = nullptr;
-    TLabel* Kontrol3 = nullptr;
-    TLabel* Invul3Label = nullptr;
-    TEdit* Som = nullptr;
-    TEdit* Term2Invul1 = nullptr;
-    TEdit* Term2Invul2 = nullptr;
-    TEdit* Invul3 = nullptr;
-    TEdit* Invul4 = nullptr;
-    TBitBtn* VolgendeOefening = nullptr;
-
-    // The settings bar.
-    TImage* Image1 = nullptr;
-    TLabel* Label12 = nullptr;
-    TLabel* Label1 = nullptr;
-    TLabel* Label18 = nullptr;
-    TPanel* Panel3 = nullptr;
-    TEdit* Max = nullptr;
-    TCheckBox* Term1AlleenTientallen = nullptr;
-    TRadioButton* Optellen = nullptr;
-    TRadioButton* Aftrekken = nullptr;
-    TRadioButton* OptellenEnAftrekken = nullptr;
-    TGroupBox* Scherm = nullptr;
-    TLabel* Label11 = nullptr;
-    TLabel* Label13 = nullptr;
-    TCheckBox* Term2AlleenTientallen = nullptr;
-    TEdit* Max1 = nullptr;
-    TLabel* Label19 = nullptr;
-    TRadioButton* Model1 = nullptr;
-    TRadioButton* Model2 = nullptr;
-
-    // The score panel.
-    TLabel* Label6 = nullptr;
-    TLabel* Label8 = nullptr;
-    TLabel* Label14 = nullptr;
-    TLabel* Label40 = nullptr;
-    TLabel* Label41 = nullptr;
-
-    // The info panel.
-    TLabel* Label42 = nullptr;
-    TLabel* Label43 = nullptr;
-    TLabel* Label44 = nullptr;
-    TLabel* Label46 = nullptr;
-    TImage* Image2 = nullptr;
-    TBitBtn* OKKnop = nullptr;
-    TMemo* Memo1 = nullptr;
 
     // Start-up and the lifecycle of the window (app/).
     void FormCreate(TObject* Sender);
@@ -174,6 +94,12 @@ private:
     void ToonPunten();
     void NieuweReeks();
     void PasModelToe();
+    // The next place in the series for the exercise on screen: the exercise
+    // number and the maximum points each one more (answers/).
+    void TelOefeningMee();
+    // A choice that replaces an exercise finished with "?!" counts it first,
+    // as the OK button does (settings/).
+    void TelAfgerondeOefeningMee();
 };
 
 extern TForm1* Form1;

@@ -1,21 +1,16 @@
 #include "app/Unit1.h"
 
-#include "exercise/Drawing.h"
 #include "exercise/MakerSteps.h"
 #include "toolkit/SysUtils.h"
 
 void TForm1::MaakOptelling()
 {
-    // Undo what subtractions and the Term1 whole-tens rule left in the boxes.
-    Max->SetText(Oefening.GeldigeMax);
-    Max1->SetText(Oefening.GeldigeMax1);
+    // The remembered limits go back into the boxes, undoing what subtractions
+    // and the Term1 whole-tens rule left there; whole tens need more than the
+    // first ten.
+    ZetGrenzen(*this, GrenzenVoorOptelling({Oefening.GeldigeMax, Oefening.GeldigeMax1},
+                                           Term1AlleenTientallen->Checked(), Term2AlleenTientallen->Checked()));
     Randomize();
-
-    // Whole tens need a limit above the first ten.
-    if (Term1AlleenTientallen->Checked() && GrensWaarde(Max->Text()) < 20)
-        Max->SetText(QStringLiteral("20"));
-    if (Term2AlleenTientallen->Checked() && GrensWaarde(Max1->Text()) < 20)
-        Max1->SetText(QStringLiteral("20"));
 
     TrekOptelling(Oefening, GrenzenVanInstelling(*this));
 

@@ -1,7 +1,5 @@
 #include "exercise/Drawing.h"
 
-#include "toolkit/SysUtils.h"
-
 namespace {
 
 int TermOnder(int limit, RandomFunction random)
@@ -97,18 +95,4 @@ Splitsing AftrekSplitsing(const TOefening& o)
     if (o.Term2 < 10)
         return {o.Eenheid1, o.Tiental1, o.Term2 - o.Eenheid1};
     return {o.Tiental2, o.Term1 - o.Tiental2, o.Eenheid2};
-}
-
-int GrensWaarde(const QString& text)
-{
-    int value = 0;
-    if (!TryStrToDecimalInt(text, value))
-        throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(text));
-    return value;
-}
-
-bool IsBruikbareGrens(const QString& text, int minimum)
-{
-    int value = 0;
-    return TryStrToDecimalInt(text, value) && value >= minimum;
 }

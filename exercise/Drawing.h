@@ -6,8 +6,6 @@
 #include "exercise/Oefening.h"
 #include "toolkit/System.h"
 
-#include <QString>
-
 // A source of raw random numbers: a whole number from 0 to n - 1.
 using RandomFunction = int (*)(int n);
 
@@ -61,11 +59,3 @@ Splitsing OptelSplitsing(int term1, int term2, int tiental1, int tiental2);
 // The split of a subtraction: Term1 goes down to its tens first, or, for a
 // Term2 from ten on, Term2's tens go first.
 Splitsing AftrekSplitsing(const TOefening& oefening);
-
-// The value of a limit box's text, read as a decimal whole number; throws
-// EConvertError when it is none.
-int GrensWaarde(const QString& text);
-
-// A limit text that the exercise makers can draw with: a decimal whole
-// number of at least the given minimum.
-bool IsBruikbareGrens(const QString& text, int minimum);

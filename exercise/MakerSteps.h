@@ -2,6 +2,7 @@
 #pragma once
 
 #include "exercise/Drawing.h"
+#include "settings/LimitBoxes.h"
 
 class TForm1;
 

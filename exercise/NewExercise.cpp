@@ -5,7 +5,7 @@
 namespace {
 
 // An answer field of the last exercise: emptied, white and out of sight.
-void MaakLeeg(TEdit* veld)
+void RuimVeldOp(TEdit* veld)
 {
     veld->SetText(QString());
     veld->SetColor(clWhite);
@@ -19,18 +19,18 @@ void TForm1::NieuweOefening()
     VolgendeOefening->Hide();
     Label3->Show();
 
-    MaakLeeg(Term2Invul1);
-    MaakLeeg(Term2Invul2);
+    RuimVeldOp(Term2Invul1);
+    RuimVeldOp(Term2Invul2);
     Term2Label1->Hide();
     Term2Label2->Hide();
     Term2Kontrol1->Hide();
     Term2Kontrol2->Hide();
 
-    MaakLeeg(Invul3);
+    RuimVeldOp(Invul3);
     Invul3Label->Hide();
     Kontrol3->Hide();
 
-    MaakLeeg(Invul4);
+    RuimVeldOp(Invul4);
     Invul4Label->Hide();
     Kontrol4->Hide();
 

@@ -1,7 +1,5 @@
 // The two screen layouts: layout 1 puts the loop value field inside the
 // loop picture, layout 2 writes the whole worked row beside the terms.
-#include "settings/FinishedExercise.h"
-
 #include "app/Unit1.h"
 
 #include <optional>
@@ -55,12 +53,12 @@ void TForm1::PasModelToe()
 
 void TForm1::Model1Click(TObject*)
 {
-    TelAfgerondeOefeningMee(*this);
+    TelAfgerondeOefeningMee();
     PasModelToe();
 }
 
 void TForm1::Model2Click(TObject*)
 {
-    TelAfgerondeOefeningMee(*this);
+    TelAfgerondeOefeningMee();
     PasModelToe();
 }

@@ -3,8 +3,7 @@
 // with a new exercise and a new series.
 #include "app/Unit1.h"
 
-#include "settings/LimitRule.h"
-#include "toolkit/SysUtils.h"
+#include "settings/LimitBoxes.h"
 
 namespace {
 
@@ -14,7 +13,7 @@ constexpr QChar kEnter(13);
 // the press; but when the press left the other box, whose new exercise put
 // the focus in the result field, the box takes the focus back before it is
 // emptied, so that it remembers the limit it showed and not an empty text.
-void MaakLeeg(TEdit& vak)
+void MaakLeegVoorNieuweGrens(TEdit& vak)
 {
     vak.SetFocus();
     vak.SetText(QString());
@@ -40,6 +39,17 @@ void LegGrensVast(TEdit& vak, const QString& oudeTekst, QString& geldigeGrens)
 
 }  // namespace
 
+GrensVakken GrenzenInVakken(const TForm1& form)
+{
+    return {form.Max->Text(), form.Max1->Text()};
+}
+
+void ZetGrenzen(TForm1& form, const GrensVakken& grenzen)
+{
+    form.Max->SetText(grenzen.Max);
+    form.Max1->SetText(grenzen.Max1);
+}
+
 void TForm1::MaxEnter(TObject*)
 {
     VolgendeOefening->Hide();
@@ -48,7 +58,7 @@ void TForm1::MaxEnter(TObject*)
 
 void TForm1::MaxClick(TObject*)
 {
-    MaakLeeg(*Max);
+    MaakLeegVoorNieuweGrens(*Max);
 }
 
 void TForm1::MaxKeyPress(TObject*, QChar& Key)
@@ -61,8 +71,8 @@ void TForm1::MaxExit(TObject*)
     LegGrensVast(*Max, Oefening.OudeMax, Oefening.GeldigeMax);
     // Whole tens for Term1 need room for more than one ten. The raise is
     // not remembered, so an addition goes back to the typed limit.
-    if (Term1AlleenTientallen->Checked() && StrToInt(Max->Text()) < 30)
-        Max->SetText(QStringLiteral("30"));
+    if (Term1AlleenTientallen->Checked())
+        Max->SetText(GrensVoorTientallenTerm1(Max->Text()));
     NieuweOefening();
     NieuweReeks();
 }
@@ -75,7 +85,7 @@ void TForm1::Max1Enter(TObject*)
 
 void TForm1::Max1Click(TObject*)
 {
-    MaakLeeg(*Max1);
+    MaakLeegVoorNieuweGrens(*Max1);
 }
 
 void TForm1::Max1KeyPress(TObject*, QChar& Key)

@@ -2,6 +2,22 @@
 
 #include "toolkit/SysUtils.h"
 
+namespace {
+
+// The limit raised to the given minimum, its text kept when it is enough.
+QString TenMinste(const QString& grens, int waarde, int minimum)
+{
+    return waarde < minimum ? IntToStr(minimum) : grens;
+}
+
+// Max1 no more than Max: a larger one takes the text of Max.
+QString NietBoven(const QString& max1, int waarde1, const QString& max, int waarde)
+{
+    return waarde1 > waarde ? max : max1;
+}
+
+}  // namespace
+
 QString GecorrigeerdeGrens(const QString& getypt, const QString& onthouden)
 {
     QString tekst = Trim(getypt);
@@ -16,4 +32,57 @@ QString GecorrigeerdeGrens(const QString& getypt, const QString& onthouden)
     if (waarde < 10)
         waarde = 10;
     return IntToStr(waarde / 10 * 10);
+}
+
+int GrensWaarde(const QString& text)
+{
+    int value = 0;
+    if (!TryStrToDecimalInt(text, value))
+        throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(text));
+    return value;
+}
+
+bool IsBruikbareGrens(const QString& text, int minimum)
+{
+    int value = 0;
+    return TryStrToDecimalInt(text, value) && value >= minimum;
+}
+
+GrensVakken GrenzenVoorOptelling(const GrensVakken& onthouden, bool term1Tientallen, bool term2Tientallen)
+{
+    GrensVakken g = onthouden;
+    if (term1Tientallen)
+        g.Max = TenMinste(g.Max, GrensWaarde(g.Max), 20);
+    if (term2Tientallen)
+        g.Max1 = TenMinste(g.Max1, GrensWaarde(g.Max1), 20);
+    return g;
+}
+
+GrensVakken GrenzenVoorAftrekking(const GrensVakken& inVakken, const GrensVakken& onthouden, bool term2Tientallen)
+{
+    GrensVakken g = inVakken;
+    if (!IsBruikbareGrens(g.Max, 10))
+        g.Max = onthouden.Max;
+    if (!IsBruikbareGrens(g.Max1, 1))
+        g.Max1 = onthouden.Max1;
+    g.Max = TenMinste(g.Max, GrensWaarde(g.Max), 20);
+    g.Max1 = NietBoven(g.Max1, GrensWaarde(g.Max1), g.Max, GrensWaarde(g.Max));
+    if (term2Tientallen)
+        g.Max1 = TenMinste(g.Max1, GrensWaarde(g.Max1), 20);
+    return g;
+}
+
+GrensVakken GrenzenBijKeuzeVoorAftrekken(const GrensVakken& inVakken, bool term1Tientallen)
+{
+    GrensVakken g = inVakken;
+    g.Max = TenMinste(g.Max, StrToInt(g.Max), 20);
+    g.Max1 = NietBoven(g.Max1, StrToInt(g.Max1), g.Max, StrToInt(g.Max));
+    if (term1Tientallen)
+        g.Max = GrensVoorTientallenTerm1(g.Max);
+    return g;
+}
+
+QString GrensVoorTientallenTerm1(const QString& max)
+{
+    return TenMinste(max, StrToInt(max), 30);
 }

@@ -1,5 +1,6 @@
-// The control kinds of the window, each the matching Qt widget underneath,
-// with the events and rules that the form relies on:
+// What every control of the window shares, whatever its kind: each control
+// is the Qt widget of its kind underneath (Labels.h, TextBoxes.h, Buttons.h,
+// Panels.h), with the events and rules that the form relies on:
 //  - pointer movement is reported to the topmost visible control under the
 //    pointer only, never passed on to its parent;
 //  - a press captures the pointer, a click is a left press and release over
@@ -9,24 +10,15 @@
 //  - every handler runs under the application's error handling.
 #pragma once
 
+#include "Design.h"
 #include "Graphics.h"
-#include "Layout.h"
 
-#include <QCheckBox>
-#include <QFrame>
-#include <QGroupBox>
+#include <QAbstractScrollArea>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QPlainTextEdit>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QTextEdit>
-
-class QButtonGroup;
+#include <QWidget>
 #include <functional>
-#include <memory>
 #include <type_traits>
 
 using TObject = QObject;
@@ -83,8 +75,9 @@ public:
     void SetLeft(int left);
     void SetTop(int top);
 
+    // The background; a text box draws its text on it too.
     TColor Color() const { return color_; }
-    virtual void SetColor(TColor color);
+    void SetColor(TColor color);
 
     bool Focused() const;
     void SetFocus();
@@ -174,139 +167,4 @@ protected:
         Base::focusOutEvent(e);
         HandleFocusOut(e);
     }
-};
-
-class TLabel : public TControlOf<QLabel>
-{
-public:
-    explicit TLabel(QWidget* parent);
-    QString Caption() const { return text(); }
-    void SetCaption(const QString& caption);
-    bool IsWindowed() const override { return false; }
-    void Load(const ControlRow& row) override;
-
-private:
-    bool autoSize_ = true;
-    bool keepRightEdge_ = false;
-};
-
-class TImage : public TControlOf<QLabel>
-{
-public:
-    explicit TImage(QWidget* parent);
-    ~TImage() override;
-    bool IsWindowed() const override { return false; }
-    void Load(const ControlRow& row) override;
-    QString Picture() const { return picture_; }
-
-protected:
-    void paintEvent(QPaintEvent* e) override;
-
-private:
-    QString picture_;
-    bool icon_ = false;
-    QPixmap drawn_;  // the picture as last drawn, for its size and density
-};
-
-class TEdit : public TControlOf<QLineEdit>
-{
-public:
-    explicit TEdit(QWidget* parent);
-    QString Text() const { return text(); }
-    void SetText(const QString& text) { setText(text); }
-    void SetColor(TColor color) override;
-    void Load(const ControlRow& row) override;
-
-protected:
-    void focusInEvent(QFocusEvent* e) override;
-    void focusOutEvent(QFocusEvent* e) override;
-
-private:
-    bool keepSelection_ = false;
-};
-
-class TPanel : public TControlOf<QFrame>
-{
-public:
-    explicit TPanel(QWidget* parent);
-    bool IsContainer() const override { return true; }
-    void Load(const ControlRow& row) override;
-
-protected:
-    void paintEvent(QPaintEvent* e) override;
-
-private:
-    TBevel outer_ = bvNone;
-    TBevel inner_ = bvNone;
-    int bevelWidth_ = 1;
-    int borderWidth_ = 0;
-    bool borderSingle_ = false;
-};
-
-class TGroupBox : public TControlOf<QGroupBox>
-{
-public:
-    explicit TGroupBox(QWidget* parent);
-    bool IsContainer() const override { return true; }
-    void Load(const ControlRow& row) override;
-};
-
-class TRadioButton : public TControlOf<QRadioButton>
-{
-public:
-    explicit TRadioButton(QWidget* parent);
-    bool Checked() const { return isChecked(); }
-    void SetChecked(bool checked);
-    void Load(const ControlRow& row) override;
-
-protected:
-    bool ClicksOnRelease() const override { return false; }
-    // The whole box answers the mouse, not only the mark and the caption.
-    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
-};
-
-class TCheckBox : public TControlOf<QCheckBox>
-{
-public:
-    explicit TCheckBox(QWidget* parent);
-    bool Checked() const { return isChecked(); }
-    void SetChecked(bool checked) { setChecked(checked); }
-    void Load(const ControlRow& row) override;
-
-protected:
-    bool ClicksOnRelease() const override { return false; }
-    void paintEvent(QPaintEvent* e) override;
-    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
-};
-
-class TBitBtn : public TControlOf<QPushButton>
-{
-public:
-    explicit TBitBtn(QWidget* parent);
-    bool Default = false;
-    void Load(const ControlRow& row) override;
-
-protected:
-    bool ClicksOnRelease() const override { return false; }
-    void keyPressEvent(QKeyEvent* e) override;
-};
-
-class TRichEdit : public TControlOf<QTextEdit>
-{
-public:
-    explicit TRichEdit(QWidget* parent);
-    // Plain text in which a carriage return starts a new line.
-    QString Text() const;
-    void SetText(const QString& text);
-    void SetColor(TColor color) override;
-    void Load(const ControlRow& row) override;
-};
-
-class TMemo : public TControlOf<QPlainTextEdit>
-{
-public:
-    explicit TMemo(QWidget* parent);
-    QStringList Lines() const;
-    void SetColor(TColor color) override;
-    void Load(const ControlRow& row) override;
 };

@@ -1,61 +1,16 @@
 #include "Forms.h"
 
-#include "SysUtils.h"
-
 #include <QApplication>
-#include <QMessageBox>
 #include <QScreen>
-#include <QStyleFactory>
 #include <algorithm>
 
 namespace {
-
-TApplication theApplication;
 
 // The form that has the application's focus; it stays when the user
 // switches to another program, so coming back is no new activation.
 TForm* activeForm = nullptr;
 
 }  // namespace
-
-TApplication* const Application = &theApplication;
-
-void TApplication::Initialize()
-{
-    InstallFontSubstitutes();
-    // The classic style draws the sunken edit boxes and etched frames of the
-    // designed window.
-    if (QStyle* classic = QStyleFactory::create(QStringLiteral("Windows")))
-        QApplication::setStyle(classic);
-}
-
-int TApplication::Run()
-{
-    const int code = QApplication::exec();
-    delete mainForm_;
-    mainForm_ = nullptr;
-    if (forgetMainForm_)
-        forgetMainForm_();
-    return code;
-}
-
-void TApplication::Terminate()
-{
-    QCoreApplication::quit();
-}
-
-void TApplication::HandleException(const std::exception& e)
-{
-    const auto* conversion = dynamic_cast<const EConvertError*>(&e);
-    const QString message = conversion ? conversion->Message() : QString::fromUtf8(e.what());
-    if (OnShowException) {
-        OnShowException(message);
-        return;
-    }
-    QMessageBox::critical(mainForm_, mainForm_ ? mainForm_->Caption() : QString(), message);
-}
-
-// --- TForm ----------------------------------------------------------------
 
 TForm::TForm() : TControlOf<QWidget>(nullptr)
 {
@@ -93,24 +48,22 @@ void TForm::LoadFrame(const FormRow& form)
         setWindowIcon(RenderIcon(QString::fromLatin1(form.icon), {16, 32, 48}));
 }
 
-void TForm::LoadControls(std::span<const ControlRow> rows)
+void TForm::LoadControls(QWidget* parent, std::span<const ControlRow> rows)
 {
+    std::vector<TControl*> loaded;
     for (const ControlRow& row : rows) {
-        TControl* parent = FindControl(QString::fromLatin1(row.parent));
-        Q_ASSERT_X(parent, "TForm::LoadControls", row.name);
-        TControl* control = row.make(*this, parent->Widget());
+        TControl* control = row.make(*this, parent);
         control->Load(row);
         controls_.insert(control->Name(), control);
+        loaded.push_back(control);
         if (auto* button = dynamic_cast<TBitBtn*>(control); button && button->Default)
             defaultButtons_.push_back(button);
     }
     // Windowed controls lie above the labels and pictures of their parent,
     // in their own order.
-    for (const ControlRow& row : rows) {
-        TControl* control = controls_.value(QString::fromLatin1(row.name));
+    for (TControl* control : loaded)
         if (control->IsWindowed())
             control->Widget()->raise();
-    }
 }
 
 void TForm::ShowCentred()

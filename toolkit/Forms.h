@@ -1,14 +1,17 @@
-// The application object and the form: creation and activation events,
-// the window frame, and the keyboard rules of the window (Enter goes to
-// the default buttons, Tab walks the tab stops).
+// The form: its creation and activation events, the window frame, and the
+// keyboard rules of the window (Enter goes to the default buttons, Tab
+// walks the tab stops).
 #pragma once
 
+#include "Application.h"
+#include "Buttons.h"
 #include "Controls.h"
+#include "Labels.h"
+#include "Panels.h"
+#include "TextBoxes.h"
 
 #include <QHash>
 #include <QString>
-#include <exception>
-#include <functional>
 #include <span>
 #include <vector>
 
@@ -26,10 +29,10 @@ public:
     template <class T>
     T* Find(const QString& name) const { return dynamic_cast<T*>(FindControl(name)); }
 
-    // Builds the window from its tables: the frame, then each table of
-    // controls, whose rows are in stacking order within their parent.
+    // Builds the window from its design: the frame, then the controls of
+    // each parent, whose rows are in stacking order.
     void LoadFrame(const FormRow& form);
-    void LoadControls(std::span<const ControlRow> rows);
+    void LoadControls(QWidget* parent, std::span<const ControlRow> rows);
     void DoCreate() { Fire(OnCreate); }
     // Shows the window centred on the screen.
     void ShowCentred();
@@ -57,46 +60,3 @@ private:
     QHash<QString, TControl*> controls_;
     std::vector<TBitBtn*> defaultButtons_;
 };
-
-class TApplication
-{
-public:
-    // How long a tooltip stays up before it hides itself, in milliseconds.
-    int HintHidePause = 2500;
-
-    void Initialize();
-    template <class T>
-    void CreateForm(T*& form)
-    {
-        form = new T();
-        mainForm_ = form;
-        forgetMainForm_ = [&form] { form = nullptr; };
-        form->ShowCentred();
-    }
-    // Runs the message loop until the program is told to end; then the main
-    // form and its controls are destroyed.
-    int Run();
-    void Terminate();
-
-    // An error that escapes an event handler: shown in a message box with
-    // its text, after which the message loop goes on.
-    void HandleException(const std::exception& e);
-    // Replaces the message box (tests watch with it); empty restores it.
-    std::function<void(const QString& message)> OnShowException;
-
-    template <class F>
-    void Guard(F&& handler)
-    {
-        try {
-            handler();
-        } catch (const std::exception& e) {
-            HandleException(e);
-        }
-    }
-
-private:
-    TForm* mainForm_ = nullptr;
-    std::function<void()> forgetMainForm_;
-};
-
-extern TApplication* const Application;

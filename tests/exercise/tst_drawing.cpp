@@ -31,8 +31,6 @@ private slots:
     void additionPassesAsDesigned_data();
     void additionPassesAsDesigned();
     void subtractionsOverEverySetting();
-    void limitTexts_data();
-    void limitTexts();
 };
 
 void DrawingTest::tenToCross_data()
@@ -231,34 +229,6 @@ void DrawingTest::subtractionsOverEverySetting()
             }
         }
     }
-}
-
-void DrawingTest::limitTexts_data()
-{
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("minimum");
-    QTest::addColumn<bool>("usable");
-    QTest::newRow("40") << "40" << 10 << true;
-    QTest::newRow("47") << "47" << 10 << true;
-    QTest::newRow("10") << "10" << 10 << true;
-    QTest::newRow("9 for Max") << "9" << 10 << false;
-    QTest::newRow("09 for Max") << "09" << 10 << false;
-    QTest::newRow("9 for Max1") << "9" << 1 << true;
-    QTest::newRow("0 for Max1") << "0" << 1 << false;
-    QTest::newRow("-3") << "-3" << 1 << false;
-    QTest::newRow("+5") << "+5" << 1 << true;
-    QTest::newRow("empty") << "" << 1 << false;
-    QTest::newRow("lone minus") << "-" << 1 << false;
-    QTest::newRow("ab") << "ab" << 1 << false;
-    QTest::newRow("hexadecimal") << "$A" << 1 << false;
-    QTest::newRow("blank inside") << "4 " << 1 << false;
-}
-
-void DrawingTest::limitTexts()
-{
-    QFETCH(QString, text);
-    QFETCH(int, minimum);
-    QTEST(IsBruikbareGrens(text, minimum), "usable");
 }
 
 QTEST_APPLESS_MAIN(DrawingTest)

@@ -1,6 +1,7 @@
 // The new-exercise cycle: the bare panel it starts from, the choice of the
 // operation, and a sweep over every setting through the window.
 #include "ExerciseDriver.h"
+#include "settings/LimitRule.h"
 
 #include "exercise/Drawing.h"
 

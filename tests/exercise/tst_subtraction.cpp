@@ -1,6 +1,7 @@
 // Subtractions made through the window from scripted draws: the worked
 // table, the limit adjustments, and unfinished text in a limit box.
 #include "ExerciseDriver.h"
+#include "settings/LimitRule.h"
 
 #include "exercise/Drawing.h"
 

@@ -19,7 +19,13 @@
 //   when the typed text has at most two characters (as much as a limit box
 //   takes) it is one of the nine texts "10" to "90"; and a typed text that
 //   is not a decimal whole number once trimmed gives back the remembered
-//   limit.
+//   limit;
+// - with whatever two texts the limit boxes hold and valid limits
+//   remembered, the subtraction maker leaves a Max of at least 20 and a
+//   Max1 from 1 to Max in the boxes, both decimal, and Max1 of at least 20
+//   while Term2 is whole tens; the choice of a subtraction either raises
+//   EConvertError over a text that is no whole number or leaves Max at
+//   least 20 (30 while Term1 is whole tens) and Max1 no more than Max.
 #include "settings/LimitRule.h"
 #include "toolkit/SysUtils.h"
 
@@ -143,6 +149,26 @@ void CheckLimitCorrection(const QString& typed, const QString& remembered)
         Require(limit == remembered, "a refused limit does not give back the remembered one", typed);
 }
 
+void CheckLimitAdjustments(const QString& max, const QString& max1, const QString& remembered, bool tens)
+{
+    const GrensVakken boxes{max, max1};
+    const GrensVakken g = GrenzenVoorAftrekking(boxes, {remembered, remembered}, tens);
+    const int m = GrensWaarde(g.Max);
+    const int m1 = GrensWaarde(g.Max1);
+    Require(m >= 20 && m1 >= 1 && m1 <= m, "a subtraction leaves limits it cannot draw with", max + u'|' + max1);
+    Require(!tens || m1 >= 20, "a subtraction with Term2 whole tens leaves Max1 below 20", max + u'|' + max1);
+    try {
+        const GrensVakken c = GrenzenBijKeuzeVoorAftrekken(boxes, tens);
+        const int cm = StrToInt(c.Max);
+        Require(cm >= (tens ? 30 : 20) && StrToInt(c.Max1) <= cm, "choosing a subtraction leaves wrong limits",
+                max + u'|' + max1);
+    } catch (const EConvertError&) {
+        int ignored = 0;
+        Require(!TryStrToInt(max, ignored) || !TryStrToInt(max1, ignored),
+                "choosing a subtraction refuses whole numbers", max + u'|' + max1);
+    }
+}
+
 void CheckAll(const QString& text, const QString& remembered)
 {
     CheckWholeNumberRule(text);
@@ -152,6 +178,9 @@ void CheckAll(const QString& text, const QString& remembered)
     // A limit box holds two characters: a longer paste keeps its first two.
     if (text.size() > 2)
         CheckLimitCorrection(text.left(2), remembered);
+    // The same two characters, or the rest, as what the boxes hold.
+    CheckLimitAdjustments(text.left(2), text.mid(2, 2), remembered, text.size() % 2 == 0);
+    CheckLimitAdjustments(remembered, text.left(2), remembered, text.size() % 3 == 0);
 }
 
 }  // namespace

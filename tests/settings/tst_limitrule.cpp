@@ -1,8 +1,11 @@
-// The correction of a typed limit, on its own.
+// The rules of the limits, on their own: the correction of a typed limit,
+// the texts that the exercise makers can draw with, and the raises and
+// clamps of the makers and the choices.
 #include "settings/LimitRule.h"
 #include "toolkit/SysUtils.h"
 
 #include <QRandomGenerator>
+#include <QStringList>
 #include <QTest>
 
 class LimitRuleTest : public QObject
@@ -14,6 +17,11 @@ private slots:
     void workedTable();
     void everyShortText();
     void longTexts();
+    void usableLimitTexts_data();
+    void usableLimitTexts();
+    void raisesAndClamps_data();
+    void raisesAndClamps();
+    void everyPairOfLimits();
 };
 
 void LimitRuleTest::workedTable_data()
@@ -97,6 +105,138 @@ void LimitRuleTest::longTexts()
     QCOMPARE(GecorrigeerdeGrens(QStringLiteral("2147483648"), QStringLiteral("40")), QStringLiteral("40"));
     QCOMPARE(GecorrigeerdeGrens(QStringLiteral("-2147483648"), QStringLiteral("40")), QStringLiteral("10"));
     QCOMPARE(GecorrigeerdeGrens(QStringLiteral("ab"), QStringLiteral("ab")), QStringLiteral("10"));
+}
+
+void LimitRuleTest::usableLimitTexts_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("minimum");
+    QTest::addColumn<bool>("usable");
+    QTest::newRow("40") << "40" << 10 << true;
+    QTest::newRow("47") << "47" << 10 << true;
+    QTest::newRow("10") << "10" << 10 << true;
+    QTest::newRow("9 for Max") << "9" << 10 << false;
+    QTest::newRow("09 for Max") << "09" << 10 << false;
+    QTest::newRow("9 for Max1") << "9" << 1 << true;
+    QTest::newRow("0 for Max1") << "0" << 1 << false;
+    QTest::newRow("-3") << "-3" << 1 << false;
+    QTest::newRow("+5") << "+5" << 1 << true;
+    QTest::newRow("empty") << "" << 1 << false;
+    QTest::newRow("lone minus") << "-" << 1 << false;
+    QTest::newRow("ab") << "ab" << 1 << false;
+    QTest::newRow("hexadecimal") << "$A" << 1 << false;
+    QTest::newRow("blank inside") << "4 " << 1 << false;
+}
+
+void LimitRuleTest::usableLimitTexts()
+{
+    QFETCH(QString, text);
+    QFETCH(int, minimum);
+    QTEST(IsBruikbareGrens(text, minimum), "usable");
+}
+
+namespace {
+
+// Which rule of the program adjusts the two boxes.
+enum class Rule { Addition, Subtraction, Choice, Term1Tens };
+
+GrensVakken Apply(Rule rule, const GrensVakken& boxes, const GrensVakken& remembered, bool tens1, bool tens2)
+{
+    switch (rule) {
+    case Rule::Addition:
+        return GrenzenVoorOptelling(remembered, tens1, tens2);
+    case Rule::Subtraction:
+        return GrenzenVoorAftrekking(boxes, remembered, tens2);
+    case Rule::Choice:
+        return GrenzenBijKeuzeVoorAftrekken(boxes, tens1);
+    case Rule::Term1Tens:
+        return {GrensVoorTientallenTerm1(boxes.Max), boxes.Max1};
+    }
+    return boxes;
+}
+
+}  // namespace
+
+void LimitRuleTest::raisesAndClamps_data()
+{
+    QTest::addColumn<Rule>("rule");
+    QTest::addColumn<QString>("boxes");       // Max and Max1 as the boxes hold them
+    QTest::addColumn<QString>("remembered");  // the accepted limits
+    QTest::addColumn<bool>("tens1");
+    QTest::addColumn<bool>("tens2");
+    QTest::addColumn<QString>("after");
+    // An addition writes the remembered limits back, raised for whole tens.
+    QTest::newRow("addition undoes a raise") << Rule::Addition << "20 10" << "10 10" << false << false << "10 10";
+    QTest::newRow("addition, whole tens") << Rule::Addition << "30 30" << "10 40" << true << true << "20 40";
+    // A subtraction needs a ten to cross, and no more to take than there is.
+    QTest::newRow("subtraction 10 and 10") << Rule::Subtraction << "10 10" << "10 10" << false << false << "20 10";
+    QTest::newRow("subtraction 30 and 50") << Rule::Subtraction << "30 50" << "30 50" << false << false << "30 30";
+    QTest::newRow("subtraction, Term2 whole tens") << Rule::Subtraction << "10 10" << "10 10" << false << true
+                                                   << "20 20";
+    QTest::newRow("subtraction keeps what a choice raised") << Rule::Subtraction << "30 10" << "10 10" << true
+                                                            << false << "30 10";
+    // A box that still holds unfinished text gives way to its remembered limit.
+    QTest::newRow("subtraction, Max1 emptied") << Rule::Subtraction << "30 " << "30 50" << false << false << "30 30";
+    QTest::newRow("subtraction, Max below 10") << Rule::Subtraction << "9 10" << "40 10" << false << false
+                                               << "40 10";
+    QTest::newRow("subtraction, Max1 of 5 is usable") << Rule::Subtraction << "40 5" << "40 10" << false << false
+                                                      << "40 5";
+    QTest::newRow("subtraction, Max1 of 0 is not") << Rule::Subtraction << "40 0" << "40 10" << false << false
+                                                   << "40 10";
+    // Choosing a subtraction; the choice reads hexadecimal forms too.
+    QTest::newRow("choice 10 and 10") << Rule::Choice << "10 10" << "10 10" << false << false << "20 10";
+    QTest::newRow("choice 30 and 50") << Rule::Choice << "30 50" << "30 50" << false << false << "30 30";
+    QTest::newRow("choice, Term1 whole tens") << Rule::Choice << "20 10" << "20 10" << true << false << "30 10";
+    QTest::newRow("choice reads $A as 10") << Rule::Choice << "$A 10" << "10 10" << false << false << "20 10";
+    // Ticking Term1 whole tens while a subtraction can come.
+    QTest::newRow("Term1 whole tens, 20") << Rule::Term1Tens << "20 10" << "20 10" << true << false << "30 10";
+    QTest::newRow("Term1 whole tens, 40") << Rule::Term1Tens << "40 10" << "40 10" << true << false << "40 10";
+}
+
+void LimitRuleTest::raisesAndClamps()
+{
+    QFETCH(Rule, rule);
+    QFETCH(QString, boxes);
+    QFETCH(QString, remembered);
+    QFETCH(bool, tens1);
+    QFETCH(bool, tens2);
+    QFETCH(QString, after);
+    auto pair = [](const QString& text) {
+        const QStringList parts = text.split(u' ');
+        return GrensVakken{parts.value(0), parts.value(1)};
+    };
+    const GrensVakken result = Apply(rule, pair(boxes), pair(remembered), tens1, tens2);
+    QCOMPARE(result.Max + u' ' + result.Max1, after);
+}
+
+// Over every pair of limits that the boxes can hold and every setting of
+// the whole-tens boxes: the makers and the choices leave limits in the
+// boxes, only ever raise Max, and leave room for the draw.
+void LimitRuleTest::everyPairOfLimits()
+{
+    for (int max = 10; max <= 90; max += 10) {
+        for (int max1 = 10; max1 <= 90; max1 += 10) {
+            for (int tens = 0; tens < 4; ++tens) {
+                const bool tens1 = tens & 1, tens2 = tens & 2;
+                const GrensVakken boxes{IntToStr(max), IntToStr(max1)};
+                for (Rule rule : {Rule::Addition, Rule::Subtraction, Rule::Choice, Rule::Term1Tens}) {
+                    const GrensVakken g = Apply(rule, boxes, boxes, tens1, tens2);
+                    const QString what = QStringLiteral("rule %1 on %2 %3, tens %4").arg(int(rule)).arg(max).arg(max1).arg(tens);
+                    int m = 0, m1 = 0;
+                    QVERIFY2(TryStrToDecimalInt(g.Max, m) && m % 10 == 0 && m >= max && m <= 90, qPrintable(what));
+                    QVERIFY2(TryStrToDecimalInt(g.Max1, m1) && m1 % 10 == 0 && m1 >= 10 && m1 <= 90, qPrintable(what));
+                    if (rule == Rule::Subtraction || rule == Rule::Choice)
+                        QVERIFY2(m >= 20 && m1 <= m, qPrintable(what));
+                    if (rule == Rule::Subtraction && tens2)
+                        QVERIFY2(m1 >= 20, qPrintable(what));
+                    if (rule != Rule::Subtraction && rule != Rule::Addition && tens1)
+                        QVERIFY2(m >= 30, qPrintable(what));
+                    if (rule == Rule::Addition)
+                        QVERIFY2(g.Max1 == (tens2 && max1 < 20 ? QStringLiteral("20") : boxes.Max1), qPrintable(what));
+                }
+            }
+        }
+    }
 }
 
 QTEST_APPLESS_MAIN(LimitRuleTest)

@@ -1,8 +1,11 @@
-// The designed layout of a form as data: one row per control, in stacking
-// order within its parent, read once when the form is created.
+// The designed window as data: its frame, and one row per control, in
+// stacking order within the control's parent, read once when the window is
+// built. The rows are constants: a table of them is made by the compiler.
 #pragma once
 
 #include "Graphics.h"
+
+#include <QString>
 
 class TControl;
 class TForm;
@@ -28,10 +31,9 @@ enum TBevel { bvNone, bvRaised, bvLowered };
 struct ControlRow
 {
     const char* name = nullptr;
-    // Creates the control of the right kind on the parent and hands it to
-    // the form (window/ builds this from the form's member).
+    // Creates the control of the right kind on its parent and hands it to
+    // the form, which keeps it in the member of that name.
     TControl* (*make)(TForm& form, QWidget* parent) = nullptr;
-    const char* parent = nullptr;
     int left = 0, top = 0, width = 0, height = 0;
     const char* text = nullptr;  // caption or text, UTF-8
     TFont font{};
@@ -46,6 +48,16 @@ struct ControlRow
     TBevel bevelInner = bvNone;
     int bevelWidth = 1;
     int borderWidth = 0;
+
+    QString Text() const { return QString::fromUtf8(text ? text : ""); }
+    Qt::Alignment HorizontalAlignment() const
+    {
+        if (options & coCentred)
+            return Qt::AlignHCenter;
+        if (options & coRightAligned)
+            return Qt::AlignRight;
+        return Qt::AlignLeft;
+    }
 };
 
 struct FormRow

@@ -1,10 +1,10 @@
 // The text of the info panel's memo: what the program is and how it is
 // meant to be used. One line per '\n'; trailing blanks belong to the text.
-#include "window/Layout.h"
+#pragma once
 
-namespace layout {
+namespace design {
 
-const char* const Memo1Text =
+inline constexpr char kMemo1Text[] =
     "Een programma om te oefenen in Rekenbrug.\n"
     "____________________________________________\n"
     "\n"
@@ -71,4 +71,4 @@ const char* const Memo1Text =
     "\n"
     "__________________________";
 
-}  // namespace layout
+}  // namespace design

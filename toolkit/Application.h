@@ -1,0 +1,55 @@
+// The application object: start-up, the tooltip pause, the main form, the
+// message loop, and the default handling of an error that escapes an event
+// handler.
+#pragma once
+
+#include <QString>
+#include <exception>
+#include <functional>
+
+class QWidget;
+
+class TApplication
+{
+public:
+    // How long a tooltip stays up before it hides itself, in milliseconds.
+    int HintHidePause = 2500;
+
+    void Initialize();
+    // Creates the main form and shows it centred on the screen.
+    template <class T>
+    void CreateForm(T*& form)
+    {
+        form = new T();
+        SetMainForm(form, [&form] { form = nullptr; });
+        form->ShowCentred();
+    }
+    // Runs the message loop until the program is told to end; then the main
+    // form and its controls are destroyed.
+    int Run();
+    void Terminate();
+
+    // An error that escapes an event handler: shown in a message box with
+    // its text, after which the message loop goes on.
+    void HandleException(const std::exception& e);
+    // Replaces the message box (tests watch with it); empty restores it.
+    std::function<void(const QString& message)> OnShowException;
+
+    template <class F>
+    void Guard(F&& handler)
+    {
+        try {
+            handler();
+        } catch (const std::exception& e) {
+            HandleException(e);
+        }
+    }
+
+private:
+    void SetMainForm(QWidget* form, std::function<void()> forget);
+
+    QWidget* mainForm_ = nullptr;
+    std::function<void()> forgetMainForm_;
+};
+
+extern TApplication* const Application;

@@ -1,0 +1,59 @@
+#include "Labels.h"
+
+#include <QPainter>
+
+TLabel::TLabel(QWidget* parent) : TControlOf<QLabel>(parent)
+{
+    setTextFormat(Qt::PlainText);
+    setWordWrap(false);
+    // Labels are opaque: they fill their box with their own colour, which is
+    // the parent's unless a colour of their own is set.
+    setAutoFillBackground(true);
+}
+
+void TLabel::SetCaption(const QString& caption)
+{
+    setText(caption);
+    if (!autoSize_)
+        return;
+    const QSize size = sizeHint();
+    const int right = x() + width();
+    resize(size.width(), size.height());
+    if (keepRightEdge_)
+        move(right - size.width(), y());
+}
+
+void TLabel::Load(const ControlRow& row)
+{
+    TControl::Load(row);
+    autoSize_ = !(row.options & coFixed);
+    keepRightEdge_ = row.options & coRightAligned;
+    setAlignment(row.HorizontalAlignment() | Qt::AlignTop);
+    SetCaption(row.Text());
+}
+
+TImage::TImage(QWidget* parent) : TControlOf<QLabel>(parent) {}
+
+TImage::~TImage() = default;
+
+void TImage::Load(const ControlRow& row)
+{
+    TControl::Load(row);
+    picture_ = QString::fromLatin1(row.picture ? row.picture : "");
+    icon_ = row.options & coIcon;
+}
+
+void TImage::paintEvent(QPaintEvent*)
+{
+    if (picture_.isEmpty())
+        return;
+    // An icon keeps its standard size, with the parent showing through around
+    // it; a picture is stretched to its box. The drawing is rendered when it
+    // is first shown and kept, so that a new exercise, which shows and hides
+    // pictures, does not render them again.
+    const QSize box = icon_ ? QSize(32, 32) : size();
+    const qreal ratio = devicePixelRatioF();
+    if (drawn_.isNull() || drawn_.deviceIndependentSize().toSize() != box || drawn_.devicePixelRatio() != ratio)
+        drawn_ = RenderPicture(picture_, box, ratio);
+    QPainter(this).drawPixmap(0, 0, drawn_);
+}

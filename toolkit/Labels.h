@@ -1,0 +1,40 @@
+// Labels and pictures: drawn on their parent, below its windowed controls,
+// opaque over their whole box.
+#pragma once
+
+#include "Controls.h"
+
+#include <QLabel>
+#include <QPixmap>
+
+class TLabel : public TControlOf<QLabel>
+{
+public:
+    explicit TLabel(QWidget* parent);
+    QString Caption() const { return text(); }
+    void SetCaption(const QString& caption);
+    bool IsWindowed() const override { return false; }
+    void Load(const ControlRow& row) override;
+
+private:
+    bool autoSize_ = true;
+    bool keepRightEdge_ = false;
+};
+
+class TImage : public TControlOf<QLabel>
+{
+public:
+    explicit TImage(QWidget* parent);
+    ~TImage() override;
+    bool IsWindowed() const override { return false; }
+    void Load(const ControlRow& row) override;
+    QString Picture() const { return picture_; }
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    QString picture_;
+    bool icon_ = false;
+    QPixmap drawn_;  // the picture as last drawn, for its size and density
+};

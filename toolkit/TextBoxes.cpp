@@ -1,0 +1,108 @@
+#include "TextBoxes.h"
+
+#include <QScrollBar>
+
+namespace {
+
+// A scrolling control shows its own cursor over its text; its scroll bars,
+// like every scroll bar, show the arrow.
+void SetScrollingCursor(QAbstractScrollArea* area, TCursor cursor)
+{
+    if (cursor != crDefault)
+        area->viewport()->setCursor(ToCursorShape(cursor));
+    area->verticalScrollBar()->setCursor(Qt::ArrowCursor);
+    area->horizontalScrollBar()->setCursor(Qt::ArrowCursor);
+}
+
+}  // namespace
+
+TEdit::TEdit(QWidget* parent) : TControlOf<QLineEdit>(parent)
+{
+    setFrame(true);
+}
+
+void TEdit::Load(const ControlRow& row)
+{
+    // QLineEdit::setReadOnly puts its own cursor back, so it comes before
+    // the cursor of the row.
+    setReadOnly(row.options & coReadOnly);
+    TControl::Load(row);
+    if (row.maxLength > 0)
+        setMaxLength(row.maxLength);
+    keepSelection_ = row.options & coKeepSelection;
+    setAlignment(row.HorizontalAlignment() | Qt::AlignVCenter);
+    setText(row.Text());
+}
+
+void TEdit::focusInEvent(QFocusEvent* e)
+{
+    TControlOf<QLineEdit>::focusInEvent(e);
+    // Focus that arrives other than by a click of the mouse selects the
+    // whole text, so that typing replaces it.
+    if (e->reason() != Qt::MouseFocusReason && e->reason() != Qt::ActiveWindowFocusReason &&
+        e->reason() != Qt::PopupFocusReason)
+        selectAll();
+}
+
+void TEdit::focusOutEvent(QFocusEvent* e)
+{
+    const int start = selectionStart();
+    const int length = selectedText().size();
+    TControlOf<QLineEdit>::focusOutEvent(e);
+    // The exit handler may have changed the text meanwhile.
+    if (keepSelection_ && start >= 0 && start + length <= text().size())
+        setSelection(start, length);
+}
+
+TRichEdit::TRichEdit(QWidget* parent) : TControlOf<QTextEdit>(parent)
+{
+    viewport()->setMouseTracking(true);
+    setAcceptRichText(false);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setLineWrapMode(QTextEdit::WidgetWidth);
+}
+
+QString TRichEdit::Text() const
+{
+    return toPlainText().replace(u'\n', u'\r');
+}
+
+void TRichEdit::SetText(const QString& text)
+{
+    QString plain = text;
+    plain.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(u'\r', u'\n');
+    setPlainText(plain);
+}
+
+void TRichEdit::Load(const ControlRow& row)
+{
+    TControl::Load(row);
+    setReadOnly(row.options & coReadOnly);
+    setFrameStyle(row.options & coBorderSingle ? (QFrame::Box | QFrame::Plain) : QFrame::NoFrame);
+    setLineWidth(1);
+    SetScrollingCursor(this, row.cursor);
+    SetText(row.Text());
+}
+
+TMemo::TMemo(QWidget* parent) : TControlOf<QPlainTextEdit>(parent)
+{
+    viewport()->setMouseTracking(true);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setWordWrapMode(QTextOption::WordWrap);
+}
+
+QStringList TMemo::Lines() const
+{
+    return toPlainText().split(u'\n');
+}
+
+void TMemo::Load(const ControlRow& row)
+{
+    TControl::Load(row);
+    setReadOnly(row.options & coReadOnly);
+    SetScrollingCursor(this, row.cursor);
+    setPlainText(row.Text());
+}

@@ -1,0 +1,40 @@
+// The design of the main window as tables: the frame, and the controls of
+// each parent, one row per control in stacking order (a later row is drawn
+// above an earlier one). TForm1Controls is built from them.
+#pragma once
+
+#include "toolkit/Design.h"
+
+#include <span>
+
+namespace design {
+
+constexpr TFont MSSans(int height, unsigned style, TColor color)
+{
+    return TFont{"MS Sans Serif", height, style, color};
+}
+
+constexpr TFont Arial(int height, unsigned style, TColor color)
+{
+    return TFont{"Arial", height, style, color};
+}
+
+// Pictures, glyphs and icons, kept as scalable drawings.
+inline constexpr const char* kStop = ":/assets/stop.svg";
+inline constexpr const char* kLoop = ":/assets/loop.svg";
+inline constexpr const char* kSwapper = ":/assets/swapper.svg";
+inline constexpr const char* kSplit = ":/assets/split.svg";
+inline constexpr const char* kPortrait = ":/assets/portrait.svg";
+inline constexpr const char* kOkGlyph = ":/assets/okglyph.svg";
+inline constexpr const char* kProgramIcon = ":/assets/rekenbrug.svg";
+
+extern const FormRow Form1;
+extern const std::span<const ControlRow> Window;         // on the window itself
+extern const std::span<const ControlRow> ExercisePanel;  // Panel1
+extern const std::span<const ControlRow> SettingsBar;    // GroupBox1
+extern const std::span<const ControlRow> Term2Panel;     // Panel3, in the settings bar
+extern const std::span<const ControlRow> LayoutChoice;   // Scherm, in the settings bar
+extern const std::span<const ControlRow> ScorePanel;     // Panel2
+extern const std::span<const ControlRow> InfoPanel;      // Info
+
+}  // namespace design
