@@ -8,7 +8,8 @@
 // frame included where the whole window is shown), the place that the
 // picture is about is marked in red, and the picture is written as a PNG
 // into the folder given as the only argument. scripts/guide-pictures.sh
-// runs it under a virtual X server with openbox and makes the files small.
+// runs it under a virtual X server with openbox (make-pictures.sh) and
+// makes the files small.
 //
 // Controls are found by their names in the window. The numbers that the
 // guide's text mentions (8 + 6, the points, 46 - 20) are checked here, so
@@ -21,7 +22,6 @@
 #include <QApplication>
 #include <QCursor>
 #include <QDir>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -30,8 +30,9 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
-#include <QtMath>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <initializer_list>
@@ -171,6 +172,9 @@ public:
     // rect: the part of the screen, in screen coordinates.
     explicit Picture(const QRect& rect) : origin_(rect.topLeft())
     {
+        // Painted and sent to the X server now, ahead of the grab, however
+        // busy the machine is.
+        Form1->repaint();
         image_ = Form1->screen()->grabWindow(0, rect.x(), rect.y(), rect.width(), rect.height()).toImage();
         image_ = image_.convertToFormat(QImage::Format_RGB32);
         if (image_.size() != rect.size())
