@@ -1,6 +1,7 @@
 # Checks an installed tree below the prefix given as the first argument:
-# every file of the desktop integration in its place, the icon sizes, and
-# the menu entry and the software-centre description valid.
+# every file of the desktop integration in its place, the icon sizes, the
+# guide with its pictures, and the menu entry and the software-centre
+# description valid.
 # Sourced by the install and package checks.
 . "$(dirname "${BASH_SOURCE[0]}")/png-size.sh"
 
@@ -14,6 +15,7 @@ check_tree() {
         share/man/man1/rekenbrug.1.gz
         share/doc/rekenbrug/copyright
         share/doc/rekenbrug/changelog.gz
+        share/doc/rekenbrug/handleiding.md
     )
     local size
     for size in 16 32 48 64 128 256; do
@@ -29,6 +31,13 @@ check_tree() {
         got=$(png_size "$prefix/share/icons/hicolor/${size}x${size}/apps/rekenbrug.png")
         [ "$got" = "${size}x${size}" ] || { echo "icon ${size}x${size} is $got" >&2; return 1; }
     done
+    # Every picture that the guide shows lies beside it.
+    local picture pictures=0
+    for picture in $(grep -o '](handleiding/[^)]*\.png)' "$prefix/share/doc/rekenbrug/handleiding.md" | tr -d '()]'); do
+        [ -f "$prefix/share/doc/rekenbrug/$picture" ] || { echo "missing: the guide's $picture" >&2; return 1; }
+        pictures=$((pictures + 1))
+    done
+    [ "$pictures" -gt 0 ] || { echo "the installed guide shows no pictures" >&2; return 1; }
     local entry=$prefix/share/applications/$id.desktop
     desktop-file-validate "$entry"
     grep -qx 'Icon=rekenbrug' "$entry"

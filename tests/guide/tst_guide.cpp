@@ -1,0 +1,256 @@
+// The guide for teachers and parents, docs/handleiding.md, against the
+// window it describes:
+//  - every window word that the guide quotes, written as **"..."**, is the
+//    exact text of a control that the window shows at some point of the
+//    guide's walk (at start, with a finished exercise, with subtraction,
+//    in layout 2, with the info panel open);
+//  - the recipe of its worked example (subtractions below 50 with whole
+//    tens for Term2) gives exactly those exercises, and the wrong order it
+//    warns about gives what it says;
+//  - the limits it quotes as corrected are corrected that way;
+//  - every picture it shows is there, every picture in its folder is shown,
+//    each is a small palette PNG, and the command that makes them is named
+//    at the top.
+#include "settings/SettingsDriver.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QSet>
+
+using namespace settings_test;
+
+namespace {
+
+QString GuideText()
+{
+    QFile file(QStringLiteral(REKENBRUG_GUIDE));
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("cannot read %s", REKENBRUG_GUIDE);
+    return QString::fromUtf8(file.readAll());
+}
+
+// The texts in the guide written as window words: **"..."**.
+QStringList QuotedWindowWords(const QString& guide)
+{
+    static const QRegularExpression quoted(QStringLiteral(R"re(\*\*"(.+?)"\*\*)re"));
+    QStringList words;
+    for (const QRegularExpressionMatch& m : quoted.globalMatch(guide))
+        if (!words.contains(m.captured(1)))
+            words.append(m.captured(1));
+    return words;
+}
+
+// Every text that the window shows now: the title, and the caption or text
+// of every control that can be seen.
+void CollectShownTexts(const FormFixture& f, QSet<QString>& texts)
+{
+    texts.insert(f->windowTitle());
+    for (QWidget* w : f->findChildren<QWidget*>()) {
+        if (!w->isVisible())
+            continue;
+        if (auto* label = qobject_cast<QLabel*>(w))
+            texts.insert(label->text());
+        else if (auto* button = qobject_cast<QAbstractButton*>(w))
+            texts.insert(button->text());
+        else if (auto* group = qobject_cast<QGroupBox*>(w))
+            texts.insert(group->title());
+        else if (auto* edit = qobject_cast<QLineEdit*>(w))
+            texts.insert(edit->text());
+    }
+    texts.remove(QString());
+}
+
+// A source of random numbers that ignores the clock: the same exercises
+// on every run of the test.
+class FixedSequence final : public RandomSource
+{
+public:
+    void Seed(std::uint64_t) override {}
+    int Next(int n) override { return pcg_.Next(n); }
+
+private:
+    PcgRandom pcg_;
+};
+
+int Term(const FormFixture& f, const char* label)
+{
+    return StrToInt(f.find<TLabel>(label)->Caption());
+}
+
+QByteArray FileStart(const QString& path, int bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.read(bytes);
+}
+
+}  // namespace
+
+class GuideTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void windowWordsAreTheWindowsOwn();
+    void recipeGivesSubtractionsBelow50WithWholeTens();
+    void term2TypedFirstIsLoweredUnderSubtraction();
+    void correctedLimits_data();
+    void correctedLimits();
+    void picturesAreThereAndSmall();
+    void pictureCommandAtTheTop();
+};
+
+void GuideTest::windowWordsAreTheWindowsOwn()
+{
+    const QStringList words = QuotedWindowWords(GuideText());
+    QVERIFY2(words.size() >= 20, "the guide quotes hardly any window words");
+
+    FormFixture f;
+    NoMessageBoxes noBoxes;
+    QSet<QString> shown;
+    CollectShownTexts(f, shown);
+    Finish(f);  // the solutions and the OK button
+    CollectShownTexts(f, shown);
+    Choose(f, "Model2");  // the worked row with its second "rest"
+    CollectShownTexts(f, shown);
+    Choose(f, "Aftrekken");  // "Verschil"
+    CollectShownTexts(f, shown);
+    Click(f, f.find<TImage>("Image1"));  // the info panel
+    QVERIFY(f.find<TPanel>("Info")->isVisible());
+    CollectShownTexts(f, shown);
+
+    QStringList missing;
+    for (const QString& word : words)
+        if (!shown.contains(word))
+            missing.append(u'"' + word + u'"');
+    QVERIFY2(missing.isEmpty(), qPrintable("not shown by the window exactly so: " + missing.join(u", ")));
+}
+
+// The worked example: both limits 50, subtraction, whole tens for Term2,
+// in the order the guide gives.
+void GuideTest::recipeGivesSubtractionsBelow50WithWholeTens()
+{
+    FixedSequence sequence;
+    RandomSourceGuard guard(sequence);
+    FormFixture f;
+    NoMessageBoxes noBoxes;
+    SetLimit(f, "Max", QStringLiteral("50"));
+    SetLimit(f, "Max1", QStringLiteral("50"));
+    Choose(f, "Aftrekken");
+    Choose(f, "Term2AlleenTientallen");
+
+    QCOMPARE(Box(f, "Max")->Text(), QStringLiteral("50"));
+    QCOMPARE(Box(f, "Max1")->Text(), QStringLiteral("50"));
+    QCOMPARE(SeriesOf(f), (Series{"1", "0", "1"}));
+
+    QSet<int> term2Seen;
+    for (int i = 1; i <= 300; ++i) {
+        const int term1 = Term(f, "lblTerm1");
+        const int term2 = Term(f, "lblTerm2");
+        QVERIFY2(ExerciseIsWhole(f), qPrintable(ExerciseShown(f)));
+        QCOMPARE(f.find<TLabel>("Label5")->Caption(), QStringLiteral("-"));
+        QCOMPARE(f.find<TLabel>("Label17")->Caption(), QStringLiteral("Verschil"));
+        QVERIFY2(term1 < 50 && term2 % 10 == 0 && term2 < term1, qPrintable(ExerciseShown(f)));
+        QVERIFY2(!f.find<TEdit>("Term2Invul1")->isVisible(), "a whole ten is taken away without a split");
+        term2Seen.insert(term2);
+        FinishRight(f);
+        QCOMPARE(SeriesOf(f).points, QString::number(i));
+        PressOk(f);
+        QCOMPARE(SeriesOf(f).number, QString::number(i + 1));
+        QCOMPARE(Box(f, "Max")->Text(), QStringLiteral("50"));
+        QCOMPARE(Box(f, "Max1")->Text(), QStringLiteral("50"));
+    }
+    // 10, 20, 30 and 40 all come, and now and then 0 (43 - 0).
+    QCOMPARE(term2Seen, (QSet<int>{0, 10, 20, 30, 40}));
+}
+
+// With subtraction chosen first and Term1 still at 20, a 50 typed for Term2
+// becomes 20 and stays 20 after Term1 is set to 50.
+void GuideTest::term2TypedFirstIsLoweredUnderSubtraction()
+{
+    FormFixture f;
+    NoMessageBoxes noBoxes;
+    Choose(f, "Aftrekken");
+    QCOMPARE(Box(f, "Max")->Text(), QStringLiteral("20"));
+    SetLimit(f, "Max1", QStringLiteral("50"));
+    QCOMPARE(Box(f, "Max1")->Text(), QStringLiteral("20"));
+    SetLimit(f, "Max", QStringLiteral("50"));
+    QCOMPARE(Box(f, "Max")->Text(), QStringLiteral("50"));
+    QCOMPARE(Box(f, "Max1")->Text(), QStringLiteral("20"));
+    // Typed again, it holds.
+    SetLimit(f, "Max1", QStringLiteral("50"));
+    QCOMPARE(Box(f, "Max1")->Text(), QStringLiteral("50"));
+}
+
+void GuideTest::correctedLimits_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("kept");
+    // The box held 30 before.
+    QTest::newRow("47") << "47" << "40";
+    QTest::newRow("5") << "5" << "10";
+    QTest::newRow("99") << "99" << "90";
+    QTest::newRow("letters") << "ab" << "30";
+    QTest::newRow("nothing") << "" << "30";
+}
+
+void GuideTest::correctedLimits()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, kept);
+    FormFixture f;
+    NoMessageBoxes noBoxes;
+    for (const char* box : {"Max", "Max1"}) {
+        SetLimit(f, box, QStringLiteral("30"));
+        Finish(f);
+        PressOk(f);
+        SetLimit(f, box, typed);
+        QCOMPARE(Box(f, box)->Text(), kept);
+        // Every limit, even one left as it was, starts a new series.
+        QCOMPARE(SeriesOf(f), (Series{"1", "0", "1"}));
+    }
+}
+
+void GuideTest::picturesAreThereAndSmall()
+{
+    const QString guide = GuideText();
+    const QDir docs = QFileInfo(QStringLiteral(REKENBRUG_GUIDE)).dir();
+    static const QRegularExpression image(QStringLiteral(R"re(!\[[^\]]+\]\((handleiding/[^)]+\.png)\))re"));
+    QSet<QString> shown;
+    for (const QRegularExpressionMatch& m : image.globalMatch(guide))
+        shown.insert(m.captured(1));
+    QVERIFY2(shown.size() >= 8, "the guide shows hardly any pictures");
+
+    const QDir pictures(docs.filePath(QStringLiteral("handleiding")));
+    QSet<QString> present;
+    for (const QString& name : pictures.entryList({QStringLiteral("*.png")}, QDir::Files))
+        present.insert(QStringLiteral("handleiding/") + name);
+    QCOMPARE(shown, present);
+
+    for (const QString& name : present) {
+        const QString path = docs.filePath(name);
+        const QByteArray head = FileStart(path, 26);
+        QVERIFY2(head.startsWith("\x89PNG\r\n\x1a\n"), qPrintable(name + " is no PNG"));
+        // IHDR: the colour type at byte 25; 3 is a palette.
+        QVERIFY2(head.size() == 26 && head.at(25) == 3, qPrintable(name + " is no palette PNG"));
+        QVERIFY2(QFileInfo(path).size() <= 120 * 1024, qPrintable(name + " is larger than 120 KB"));
+    }
+}
+
+void GuideTest::pictureCommandAtTheTop()
+{
+    const QStringList lines = GuideText().split(u'\n');
+    QVERIFY(lines.size() > 10);
+    QVERIFY2(lines.mid(0, 10).join(u'\n').contains(QLatin1String("scripts/guide-pictures.sh")),
+             "the command that makes the pictures is not named at the top of the guide");
+}
+
+QTEST_MAIN(GuideTest)
+#include "tst_guide.moc"
