@@ -5,7 +5,7 @@
 // control leaves the pane as it was, and a hidden control lets the control
 // beneath it answer. The handlers' texts are held to the rules of the pane
 // (plain text, a carriage return for a new line, none at the end), and a
-// few of them are checked as they stand where a fault shows at once.
+// few of them are checked where a fault shows at once.
 #include "support/WindowTest.h"
 #include "window/Events.h"
 
@@ -111,12 +111,13 @@ private slots:
     void hiddenControlsLetTheControlBeneathAnswer();
     void rulesOfTheTexts();
     void theClearingHandlerEmptiesThePane();
-    void settingsNameTheirTerm_data();
-    void settingsNameTheirTerm();
+    void whatAnswersTheMouseExplainsItself();
+    void helpSpeaksOfItsOwnControl_data();
+    void helpSpeaksOfItsOwnControl();
     void accentedLettersArriveIntact_data();
     void accentedLettersArriveIntact();
     void tenBlanksAfterTheEqualsSignsOfTheHeadings();
-    void maxAndItsLabelGiveTheSameText();
+    void labelsGiveTheTextOfTheirControl();
     void fromLabel13OntoMax1KeepsItsText();
     void fromTheBarOntoALayoutChoiceStaysEmpty();
     void textsArePlainWithOneLinePerCarriageReturn();
@@ -159,9 +160,10 @@ void ContextHelpTest::pointerOverEveryControl_data()
             QTest::newRow(qPrintable(w->objectName())) << w->objectName();
 }
 
-// In the first state that shows the control under the pointer; a control
-// that the program never shows under a free pointer (the "?" hides the loop
-// value again when it is released) is shown by hand.
+// In the first state that shows the control under the pointer. Two
+// controls never lie under a free pointer, and are shown by hand: the empty
+// box Label16, which the program never shows, and the loop value, shown
+// only while its "?" is held, which keeps the pointer.
 void ContextHelpTest::pointerOverEveryControl()
 {
     QFETCH(QString, control);
@@ -256,26 +258,49 @@ void ContextHelpTest::theClearingHandlerEmptiesThePane()
     QCOMPARE(TextOf(clearing), QString());
 }
 
-void ContextHelpTest::settingsNameTheirTerm_data()
+// A control that answers a click or a press of the mouse explains itself
+// in the pane, but for those that the design leaves silent: the info
+// picture and the info panel's OK button, the limit box of Term2 and the
+// two layout choices.
+void ContextHelpTest::whatAnswersTheMouseExplainsItself()
+{
+    const QStringList silent{"Image1", "OKKnop", "Max1", "Model1", "Model2"};
+    for (const auto& row : design::kEvents<TForm1>) {
+        if (row.event != design::OnClick && row.event != design::OnMouseDown)
+            continue;
+        const QWidget* w = row.control(*texts_).Widget();
+        const MouseMove handler = HandlerOf(*texts_, w);
+        if (silent.contains(w->objectName()))
+            QVERIFY2(!handler, qPrintable(w->objectName()));
+        else
+            QVERIFY2(handler && !TextOf(handler).isEmpty(), qPrintable(w->objectName()));
+    }
+}
+
+void ContextHelpTest::helpSpeaksOfItsOwnControl_data()
 {
     QTest::addColumn<QString>("control");
-    QTest::addColumn<QString>("term");
+    QTest::addColumn<QString>("own");
     QTest::addColumn<QString>("other");
+    // The settings of one term name that term, not the other.
     QTest::newRow("Max") << "Max" << "\"Term1\"" << "Term2";
     QTest::newRow("Label13") << "Label13" << "\"Term2\"" << "Term1";
     QTest::newRow("Term1AlleenTientallen") << "Term1AlleenTientallen" << "\"Term1\"" << "Term2";
     QTest::newRow("Term2AlleenTientallen") << "Term2AlleenTientallen" << "\"Term2\"" << "Term1";
+    // The two numbers of the score panel.
+    QTest::newRow("Label6") << "Label6" << "behaalde punten" << "Maximum";
+    QTest::newRow("Label8") << "Label8" << "Maximum te behalen" << "behaalde";
 }
 
-// The help of a setting of one term names that term and not the other.
-void ContextHelpTest::settingsNameTheirTerm()
+// Of two controls side by side, each has the help of its own.
+void ContextHelpTest::helpSpeaksOfItsOwnControl()
 {
     QFETCH(QString, control);
-    QFETCH(QString, term);
+    QFETCH(QString, own);
     QFETCH(QString, other);
     WindowFixture f;
     const QString text = PaneAfterMovingTo(f, f.at(f.widget(control)));
-    QVERIFY2(text.contains(term) && !text.contains(other), qPrintable(text));
+    QVERIFY2(text.contains(own) && !text.contains(other), qPrintable(text));
 }
 
 void ContextHelpTest::accentedLettersArriveIntact_data()
@@ -309,12 +334,17 @@ void ContextHelpTest::tenBlanksAfterTheEqualsSignsOfTheHeadings()
     QVERIFY(lines[2].startsWith(QStringLiteral("\"Som of Verschil\" = plaats ")));
 }
 
-void ContextHelpTest::maxAndItsLabelGiveTheSameText()
+// A label before a control explains that control: the limit box of Term1
+// and the exercise number.
+void ContextHelpTest::labelsGiveTheTextOfTheirControl()
 {
     WindowFixture f;
-    const QString label = PaneAfterMovingTo(f, f.at(f->Label1));
-    QVERIFY(!label.isEmpty() && label != kPrevious);
-    QCOMPARE(PaneAfterMovingTo(f, f.at(f->Max)), label);
+    for (const auto& [label, control] : {std::pair<QWidget*, QWidget*>(f->Label1, f->Max),
+                                         std::pair<QWidget*, QWidget*>(f->Label36, f->Reeksteller)}) {
+        const QString text = PaneAfterMovingTo(f, f.at(label));
+        QVERIFY2(!text.isEmpty() && text != kPrevious, qPrintable(label->objectName()));
+        QCOMPARE(PaneAfterMovingTo(f, f.at(control)), text);
+    }
 }
 
 void ContextHelpTest::fromLabel13OntoMax1KeepsItsText()

@@ -73,8 +73,7 @@ void ChoicesTest::whatAChangeStarts()
     QFETCH(bool, newSeries);
     WindowFixture f;
     NoMessageBoxes noBoxes;
-    for (const QString& name : before)
-        f.click(name);
+    f.choose(before);
     f.finishRight();
     f.pressOk();
     QCOMPARE(f.series(), (Series{"2", "1", "2"}));
@@ -290,8 +289,7 @@ void ChoicesTest::finishedExerciseReplacedByAChoice()
     QFETCH(QString, change);
     WindowFixture f;
     NoMessageBoxes noBoxes;
-    for (const QString& name : before)
-        f.choose(name);
+    f.choose(before);
     f.finishRight();
     QCOMPARE(f.series(), (Series{"1", "1", "1"}));
     f.choose(change);
@@ -315,8 +313,7 @@ void ChoicesTest::openExerciseReplacedByAChoice()
     QFETCH(QString, change);
     WindowFixture f;
     NoMessageBoxes noBoxes;
-    for (const QString& name : before)
-        f.choose(name);
+    f.choose(before);
     f.answerRight();
     f.choose(change);
     QCOMPARE(f.series(), (Series{"1", "0", "1"}));

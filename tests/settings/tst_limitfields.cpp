@@ -352,7 +352,8 @@ void LimitFieldsTest::noMessageBoxOnAnySettingsPath()
                                   .arg(f->Max->Text(), f->Max1->Text());
         const QString broken = f.invariants().Exercise();
         QVERIFY2(broken.isEmpty(), qPrintable(where + QStringLiteral(": ") + broken));
-        QVERIFY2(WindowInvariants::IsLimit(f->Max->Text()) && WindowInvariants::IsLimit(f->Max1->Text()), qPrintable(where));
+        QVERIFY2(WindowInvariants::IsLimit(f->Max->Text()) && WindowInvariants::IsLimit(f->Max1->Text()),
+                 qPrintable(where));
         if (f->Label5->Caption() == QLatin1String("-"))
             QVERIFY2(StrToInt(f->Max1->Text()) <= StrToInt(f->Max->Text()), qPrintable(where));
     };

@@ -139,6 +139,12 @@ public:
         if (!radio || !radio->Checked())
             click(name);
     }
+    // Each of the named choices in turn.
+    void choose(const QStringList& names) const
+    {
+        for (const QString& name : names)
+            choose(name);
+    }
     void chooseLayout(int layout) const { choose(layout == 1 ? QStringLiteral("Model1") : QStringLiteral("Model2")); }
     // Types a new limit into a box and leaves it with Enter.
     void setLimit(const QString& box, const QString& text) const
@@ -239,9 +245,10 @@ public:
     // then is, for keepsTheRest.
     TOefening markUntouched() const
     {
-        TOefening& o = form_->Oefening;
+        TForm1& f = *form_;
+        TOefening& o = f.Oefening;
         o.Splits1 = o.Splits2 = -1;
-        for (TLabel* label : {form_->Term2Kontrol1, form_->Label4, form_->Term2Kontrol2, form_->Kontrol3, form_->Kontrol4})
+        for (TLabel* label : {f.Term2Kontrol1, f.Label4, f.Term2Kontrol2, f.Kontrol3, f.Kontrol4})
             label->SetCaption(QStringLiteral("-"));
         o.OefeningGoed = 1;
         o.OudeMax = QStringLiteral("70");

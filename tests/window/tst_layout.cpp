@@ -223,13 +223,16 @@ private slots:
     // Values of the design that show a wrong row at once.
     void textsWhoseBlanksMatter_data();
     void textsWhoseBlanksMatter();
+    void tooltipsNameTheTermOfTheirControl_data();
+    void tooltipsNameTheTermOfTheirControl();
+    void headingsAreUnderlined();
     void frame();
     void exercisePanelTakesItsColourAtCreation();
     void selfSizingLabelsFollowTheirText();
     void theLoopEnclosesWhatMakesTheTen();
     void whereTheDrawingPutsThePictures();
-    void captionsAndSolutionsLineUpWithTheirFields_data();
-    void captionsAndSolutionsLineUpWithTheirFields();
+    void captionsSolutionsAndSignsLineUpWithTheirFields_data();
+    void captionsSolutionsAndSignsLineUpWithTheirFields();
     void textBoxes();
     void memo();
 
@@ -637,6 +640,34 @@ void LayoutTest::textsWhoseBlanksMatter()
     QTEST(TextOf(built_->FindControl(control)->Widget()), "text");
 }
 
+void LayoutTest::tooltipsNameTheTermOfTheirControl_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("term");
+    QTest::addColumn<QString>("other");
+    for (const char* control : {"lblTerm1", "Label1", "Max", "Term1AlleenTientallen"})
+        QTest::newRow(control) << control << "Term1" << "Term2";
+    for (const char* control : {"lblTerm2", "Label13", "Term2AlleenTientallen"})
+        QTest::newRow(control) << control << "Term2" << "Term1";
+}
+
+// The tooltips of the terms and of the settings of one term speak of that
+// term, not of the other ("Term 1." or "Term1").
+void LayoutTest::tooltipsNameTheTermOfTheirControl()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, term);
+    QFETCH(QString, other);
+    const QString tip = built_->FindControl(control)->Widget()->toolTip().remove(u' ');
+    QVERIFY2(tip.contains(term) && !tip.contains(other), qPrintable(tip));
+}
+
+void LayoutTest::headingsAreUnderlined()
+{
+    for (const TLabel* heading : {built_->Label12, built_->Label11, built_->Label18, built_->Label19})
+        QVERIFY2(heading->font().underline(), qPrintable(heading->Caption()));
+}
+
 void LayoutTest::frame()
 {
     const FormRow& form = design::Form1;
@@ -760,7 +791,7 @@ void LayoutTest::whereTheDrawingPutsThePictures()
     QVERIFY(f.VolgendeOefening->geometry().contains(f.Label10->geometry()));
 }
 
-void LayoutTest::captionsAndSolutionsLineUpWithTheirFields_data()
+void LayoutTest::captionsSolutionsAndSignsLineUpWithTheirFields_data()
 {
     QTest::addColumn<int>("layout");
     QTest::newRow("layout 1") << 1;
@@ -768,8 +799,9 @@ void LayoutTest::captionsAndSolutionsLineUpWithTheirFields_data()
 }
 
 // Each caption stands centred over its field, each solution label centred
-// just under it, in either layout.
-void LayoutTest::captionsAndSolutionsLineUpWithTheirFields()
+// just under it, and each sign of the line in the middle of the gap that it
+// bridges, in either layout.
+void LayoutTest::captionsSolutionsAndSignsLineUpWithTheirFields()
 {
     QFETCH(int, layout);
     WindowFixture f;
@@ -793,6 +825,26 @@ void LayoutTest::captionsAndSolutionsLineUpWithTheirFields()
         QVERIFY2(qAbs(under.center().x() - box.center().x()) <= 2 && under.top() > box.bottom() &&
                      under.top() - box.bottom() <= 5,
                  solution);
+    }
+    struct Sign
+    {
+        const char *sign, *before, *after;
+    };
+    // Layout 1 has the result where layout 2 has the loop value, and no
+    // worked row after it.
+    const QList<Sign> signs =
+        layout == 1 ? QList<Sign>{{"Label5", "lblTerm1", "lblTerm2"}, {"Label2", "lblTerm2", "Som"}}
+                    : QList<Sign>{{"Label5", "lblTerm1", "lblTerm2"},
+                                  {"Label2", "lblTerm2", "Invul3"},
+                                  {"Label7", "Invul3", "Invul4"},
+                                  {"Label9", "Invul4", "Som"}};
+    for (const Sign& s : signs) {
+        const QRect sign = f.widget(s.sign)->geometry();
+        const QRect before = f.widget(s.before)->geometry();
+        const QRect after = f.widget(s.after)->geometry();
+        const int middle = (before.right() + after.left()) / 2;
+        QVERIFY2(qAbs(sign.center().x() - middle) <= 3 && qAbs(sign.center().y() - before.center().y()) <= 3,
+                 s.sign);
     }
 }
 
