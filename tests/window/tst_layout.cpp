@@ -4,6 +4,7 @@
 #include "support/FormFixture.h"
 
 #include <QAbstractScrollArea>
+#include <QFontDatabase>
 #include <QScrollBar>
 #include <QTextOption>
 
@@ -338,7 +339,11 @@ void LayoutTest::control()
     // a substitute.
     if (e.font.family) {
         const QFont font = w->font();
-        QCOMPARE(font.family(), QString::fromLatin1(e.font.family));
+        const QString family = QString::fromLatin1(e.font.family);
+        if (QFontDatabase::hasFamily(family))
+            QCOMPARE(font.family(), family);
+        else
+            QCOMPARE(font.family(), QStringLiteral("Liberation Sans"));
         QCOMPARE(font.pixelSize(), e.font.height);
         QCOMPARE(font.bold(), bool(e.font.style & B));
         QCOMPARE(font.italic(), bool(e.font.style & I));
@@ -413,7 +418,9 @@ void LayoutTest::window()
     QCOMPARE(form_->windowTitle(), QStringLiteral("Rekenbrug v.6.01(QDL)"));
     QCOMPARE(form_->size(), QSize(800, 646));
     QCOMPARE(form_->palette().color(QPalette::Window), QColor(128, 128, 128));
-    QCOMPARE(form_->font().family(), QStringLiteral("MS Sans Serif"));
+    QCOMPARE(form_->font().family(), QFontDatabase::hasFamily(QStringLiteral("MS Sans Serif"))
+                                         ? QStringLiteral("MS Sans Serif")
+                                         : QStringLiteral("Liberation Sans"));
     QCOMPARE(form_->font().pixelSize(), 13);
     QVERIFY(form_->font().bold());
     QCOMPARE(form_->palette().color(QPalette::WindowText), QColor(Qt::black));
