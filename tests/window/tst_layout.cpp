@@ -279,6 +279,7 @@ private slots:
     void textBoxes();
     void memoLines_data();
     void memoLines();
+    void hiddenLabelsFitWhenShown();
 
 private:
     // The window as its creation leaves it, before it is shown and
@@ -324,7 +325,10 @@ void LayoutTest::control()
         break;
     case Auto:
         QCOMPARE(w->x(), e.left);
-        QCOMPARE(w->size(), w->sizeHint());
+        // A label that cannot be seen yet fits its text when it is shown
+        // (hiddenLabelsFitWhenShown).
+        if (w->isVisibleTo(form_))
+            QCOMPARE(w->size(), w->sizeHint());
         break;
     case AutoRight:
         QCOMPARE(w->x() + w->width(), e.left + e.width);
@@ -554,6 +558,23 @@ void LayoutTest::memoLines()
     const QStringList lines = form_->Memo1->Lines();
     QCOMPARE(lines.size(), 65);
     QCOMPARE(lines.at(line), text);
+}
+
+// The info panel's labels and memo are measured and laid out when the panel
+// is first opened, not at start-up; then they fit their texts as every
+// self-sizing label does.
+void LayoutTest::hiddenLabelsFitWhenShown()
+{
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    form.Info->Show();
+    for (TLabel* label : {form.Label42, form.Label43, form.Label46}) {
+        QCOMPARE(label->size(), label->sizeHint());
+        QVERIFY(label->width() > 50);
+    }
+    QCOMPARE(form.Memo1->Lines(), form_->Memo1->Lines());
+    QCOMPARE(form.Memo1->toPlainText(), form_->Memo1->Lines().join(u'\n'));
 }
 
 QTEST_MAIN(LayoutTest)
