@@ -1,12 +1,11 @@
 #include "app/Unit1.h"
 
+#include "answers/Verdicts.h"
+
 #include <array>
 #include <utility>
 
 namespace {
-
-constexpr TColor clGoed = RGB(131, 236, 192);  // light green
-constexpr TColor clFout = RGB(255, 138, 138);  // light red
 
 // The typed text must be the solution as it stands, character for
 // character: "05" is not "5".

@@ -8,6 +8,8 @@ TForm1* Form1 = nullptr;
 TForm1::TForm1()
 {
     design::WireEvents(*this);
+    BeschrijfOefening();
+    BeschrijfOordelen();
     DoCreate();
 }
 

@@ -100,6 +100,10 @@ private:
     // A choice that replaces an exercise finished with "?!" counts it first,
     // as the OK button does (settings/).
     void TelAfgerondeOefeningMee();
+    // What a screen reader hears of the exercise (exercise/) and of the
+    // verdicts of the answer fields (answers/), as the window changes.
+    void BeschrijfOefening();
+    void BeschrijfOordelen();
 };
 
 extern TForm1* Form1;

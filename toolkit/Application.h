@@ -35,18 +35,35 @@ public:
     // Replaces the message box (tests watch with it); empty restores it.
     std::function<void(const QString& message)> OnShowException;
 
+    // Runs after the outermost handler has run: what a handler changed is
+    // then complete (the screen-reader support announces it).
+    std::function<void()> OnHandlersDone;
+
     template <class F>
     void Guard(F&& handler)
     {
-        try {
-            handler();
-        } catch (const std::exception& e) {
-            HandleException(e);
+        {
+            const Nesting nesting(handling_);
+            try {
+                handler();
+            } catch (const std::exception& e) {
+                HandleException(e);
+            }
         }
+        if (handling_ == 0 && OnHandlersDone)
+            OnHandlersDone();
     }
 
 private:
     void SetMainForm(QWidget* form, std::function<void()> forget);
+
+    struct Nesting
+    {
+        explicit Nesting(int& depth) : depth_(++depth) {}
+        ~Nesting() { --depth_; }
+        int& depth_;
+    };
+    int handling_ = 0;  // handlers running, one inside another
 
     QWidget* mainForm_ = nullptr;
     std::function<void()> forgetMainForm_;

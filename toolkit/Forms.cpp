@@ -1,5 +1,7 @@
 #include "Forms.h"
 
+#include "Accessible.h"
+
 #include <QApplication>
 #include <QScreen>
 #include <algorithm>
@@ -14,6 +16,9 @@ TForm* activeForm = nullptr;
 
 TForm::TForm() : TControlOf<QWidget>(nullptr)
 {
+    // Before the first control is made, so that Qt asks for their
+    // interfaces when a screen reader looks.
+    accessible::Install();
     qApp->installEventFilter(this);
 }
 

@@ -44,7 +44,8 @@ constexpr TColor RGB(int r, int g, int b)
 enum TFontStyle : unsigned { fsRegular = 0, fsBold = 1, fsItalic = 2, fsUnderline = 4 };
 
 // Typeface, character height in pixels at 96 dpi, style and colour; a font
-// without a name is the parent's.
+// without a name is the parent's. A typeface that is not installed is drawn
+// with its substitute (InstallFontSubstitutes).
 struct TFont
 {
     const char* name = nullptr;

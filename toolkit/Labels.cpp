@@ -16,11 +16,30 @@ void TLabel::SetCaption(const QString& caption)
     setText(caption);
     if (!autoSize_)
         return;
+    // A label that cannot be seen (it, or a panel it lies on, is hidden)
+    // fits its text when it is shown: measuring a text loads its font, and
+    // the info panel's texts need not be measured before it is opened.
+    if (isVisibleTo(window()))
+        FitText();
+    else
+        fitPending_ = true;
+}
+
+void TLabel::FitText()
+{
+    fitPending_ = false;
     const QSize size = sizeHint();
     const int right = x() + width();
     resize(size.width(), size.height());
     if (keepRightEdge_)
         move(right - size.width(), y());
+}
+
+void TLabel::showEvent(QShowEvent* e)
+{
+    if (fitPending_)
+        FitText();
+    TControlOf<QLabel>::showEvent(e);
 }
 
 void TLabel::Load(const ControlRow& row)

@@ -16,9 +16,15 @@ public:
     bool IsWindowed() const override { return false; }
     void Load(const ControlRow& row) override;
 
+protected:
+    void showEvent(QShowEvent* e) override;
+
 private:
+    void FitText();
+
     bool autoSize_ = true;
     bool keepRightEdge_ = false;
+    bool fitPending_ = false;  // a new caption while the label could not be seen
 };
 
 class TImage : public TControlOf<QLabel>

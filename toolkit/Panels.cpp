@@ -23,14 +23,16 @@ void TPanel::paintEvent(QPaintEvent*)
     QRect r = rect();
     const QColor light(255, 255, 255);
     const QColor shadow = clBtnShadow.ToQColor();
-    auto line = [&](int width, TBevel bevel) {
+    // A bevel is drawn one ring of pixels at a time, the lit sides first, so
+    // that the shaded sides own the two corners where they meet.
+    auto bevel = [&](int width, TBevel kind) {
+        const QColor lit = kind == bvRaised ? light : shadow;
+        const QColor shaded = kind == bvRaised ? shadow : light;
         for (int i = 0; i < width; ++i) {
-            painter.setPen(bevel == bvRaised ? light : shadow);
-            painter.drawLine(r.topLeft(), r.topRight());
-            painter.drawLine(r.topLeft(), r.bottomLeft());
-            painter.setPen(bevel == bvRaised ? shadow : light);
-            painter.drawLine(r.bottomLeft(), r.bottomRight());
-            painter.drawLine(r.topRight(), r.bottomRight());
+            painter.fillRect(r.left(), r.top(), r.width(), 1, lit);
+            painter.fillRect(r.left(), r.top(), 1, r.height(), lit);
+            painter.fillRect(r.left(), r.bottom(), r.width(), 1, shaded);
+            painter.fillRect(r.right(), r.top(), 1, r.height(), shaded);
             r.adjust(1, 1, -1, -1);
         }
     };
@@ -40,10 +42,10 @@ void TPanel::paintEvent(QPaintEvent*)
         r.adjust(1, 1, -1, -1);
     }
     if (outer_ != bvNone)
-        line(bevelWidth_, outer_);
+        bevel(bevelWidth_, outer_);
     r.adjust(borderWidth_, borderWidth_, -borderWidth_, -borderWidth_);
     if (inner_ != bvNone)
-        line(bevelWidth_, inner_);
+        bevel(bevelWidth_, inner_);
 }
 
 TGroupBox::TGroupBox(QWidget* parent) : TControlOf<QGroupBox>(parent) {}

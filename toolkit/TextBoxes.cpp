@@ -1,6 +1,7 @@
 #include "TextBoxes.h"
 
 #include <QScrollBar>
+#include <utility>
 
 namespace {
 
@@ -96,7 +97,7 @@ TMemo::TMemo(QWidget* parent) : TControlOf<QPlainTextEdit>(parent)
 
 QStringList TMemo::Lines() const
 {
-    return toPlainText().split(u'\n');
+    return (pendingText_.isNull() ? toPlainText() : pendingText_).split(u'\n');
 }
 
 void TMemo::Load(const ControlRow& row)
@@ -104,5 +105,18 @@ void TMemo::Load(const ControlRow& row)
     TControl::Load(row);
     setReadOnly(row.options & coReadOnly);
     SetScrollingCursor(this, row.cursor);
-    setPlainText(row.Text());
+    // A memo that cannot be seen lays its text out when it is first shown:
+    // laying out loads the text's font, and the info panel need not be laid
+    // out before it is opened.
+    if (isVisibleTo(window()))
+        setPlainText(row.Text());
+    else
+        pendingText_ = row.Text();
+}
+
+void TMemo::showEvent(QShowEvent* e)
+{
+    if (!pendingText_.isNull())
+        setPlainText(std::exchange(pendingText_, QString()));
+    TControlOf<QPlainTextEdit>::showEvent(e);
 }

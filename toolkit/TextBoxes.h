@@ -41,4 +41,10 @@ public:
     explicit TMemo(QWidget* parent);
     QStringList Lines() const;
     void Load(const ControlRow& row) override;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+
+private:
+    QString pendingText_;  // the text, until the memo is first shown
 };

@@ -28,6 +28,8 @@ void TForm1Controls::SetAccessibleNames()
         {OptellenEnAftrekken, "Bewerking: optellen en aftrekken door elkaar"},
         {Model1, "Scherm model 1: korte uitwerking, zonder vak voor de rest"},
         {Model2, "Scherm model 2: lange uitwerking, met een vak voor de rest"},
+        // The panel that holds the exercise; it describes the exercise itself.
+        {Panel1, "Oefening"},
         // What can be clicked besides.
         {VolgendeOefening, "Naar de volgende oefening"},
         {OKKnop, "Info sluiten"},

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Measures the start-up of window programs from outside, side by side.
+"""Measures the start-up of window programs from outside, side by side, and
+compares the first with each of the others.
 
 For each program and repetition (the programs take turns): the time from
 exec to the window being mapped, the time until its first content is on the
@@ -158,8 +159,9 @@ def main():
         rss = statistics.median(r[2] for r in runs)
         medians[name] = (shown, content, rss)
         print("%-12s %14.1f %18.1f %14.1f" % (name, shown, content, rss))
-    if len(medians) == 2:
-        (a, ma), (b, mb) = medians.items()
+    # The first program against each of the others.
+    (a, ma), *others = medians.items()
+    for b, mb in others:
         print("%s / %s: shown %.2fx, content %.2fx, memory %+.1f MB"
               % (a, b, ma[0] / mb[0], ma[1] / mb[1], ma[2] - mb[2]))
     print("medians of %d runs each (after one warm-up run), programs taking turns" % repetitions)

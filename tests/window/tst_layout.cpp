@@ -12,6 +12,7 @@
 #include "window/Events.h"
 
 #include <QAbstractScrollArea>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QPainter>
 #include <QPushButton>
@@ -93,6 +94,14 @@ Qt::CursorShape ShapeOf(TCursor cursor)
 QColor ColourOf(TColor c)
 {
     return QColor(c.r, c.g, c.b);
+}
+
+// The typeface that draws a family of the design: the family itself where
+// it is installed, else Liberation Sans, whose widths are close to it.
+QString Drawn(const char* family)
+{
+    const QString name = QString::fromLatin1(family);
+    return QFontDatabase::hasFamily(name) ? name : QStringLiteral("Liberation Sans");
 }
 
 // The number of columns from the first to the last that hold ink on the
@@ -235,6 +244,7 @@ private slots:
     void captionsSolutionsAndSignsLineUpWithTheirFields();
     void textBoxes();
     void memo();
+    void hiddenLabelsFitWhenShown();
 
 private:
     enum Which { Every, SelfSizingLabels };
@@ -251,7 +261,8 @@ private:
     Built Fetch() const;
     QWidget* Parent(const QString& name) const { return built_->FindControl(name)->Widget(); }
 
-    // The window as its tables build it, without the program's handlers.
+    // The window as its tables build it, without the program's handlers,
+    // with the info panel opened once.
     TForm1Controls* built_ = nullptr;
     // The program's window right after its creation, not yet shown.
     TForm1* created_ = nullptr;
@@ -261,6 +272,13 @@ void LayoutTest::initTestCase()
 {
     Application->Initialize();
     built_ = new TForm1Controls();
+    // The labels and the memo of the info panel are measured and laid out
+    // when the panel is first shown (hiddenLabelsFitWhenShown).
+    built_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(built_));
+    built_->Info->Show();
+    built_->Info->Hide();
+    built_->hide();
     created_ = new TForm1();
 }
 
@@ -341,13 +359,14 @@ void LayoutTest::nothingIsCutOff()
 
 // The font of the row, or the parent's when the row names none; the
 // background of the row, or the parent's. Every font is one of the two
-// typefaces of the design at one of its seven heights.
+// typefaces of the design (or the substitute that draws it) at one of its
+// seven heights.
 void LayoutTest::fontAndColours()
 {
     const auto [row, parent, control, w] = Fetch();
     const QFont font = w->font();
     if (row.font.IsSet()) {
-        QCOMPARE(font.family(), QString::fromLatin1(row.font.name));
+        QCOMPARE(font.family(), Drawn(row.font.name));
         QCOMPARE(font.pixelSize(), row.font.height);
         QCOMPARE(font.bold(), bool(row.font.style & fsBold));
         QCOMPARE(font.italic(), bool(row.font.style & fsItalic));
@@ -357,7 +376,8 @@ void LayoutTest::fontAndColours()
         QCOMPARE(font, parent->font());
         QCOMPARE(TextColour(w), parent->palette().color(QPalette::WindowText));
     }
-    QVERIFY2(QStringList({"MS Sans Serif", "Arial"}).contains(font.family()), qPrintable(font.family()));
+    QVERIFY2(QStringList({Drawn("MS Sans Serif"), Drawn("Arial")}).contains(font.family()),
+             qPrintable(font.family()));
     QVERIFY2(QList<int>({11, 13, 16, 19, 24, 27, 32}).contains(font.pixelSize()),
              qPrintable(QString::number(font.pixelSize())));
 
@@ -675,7 +695,7 @@ void LayoutTest::frame()
     QCOMPARE(built_->windowTitle(), QString::fromUtf8(form.caption));
     QCOMPARE(built_->size(), QSize(form.clientWidth, form.clientHeight));
     QCOMPARE(built_->palette().color(QPalette::Window), ColourOf(form.color));
-    QCOMPARE(built_->font().family(), QString::fromLatin1(form.font.name));
+    QCOMPARE(built_->font().family(), Drawn(form.font.name));
     QCOMPARE(built_->font().pixelSize(), form.font.height);
     QVERIFY(built_->font().bold());
     QCOMPARE(built_->palette().color(QPalette::WindowText), ColourOf(form.font.color));
@@ -879,6 +899,23 @@ void LayoutTest::memo()
     QCOMPARE(lines.at(12), QStringLiteral("    Dit dwingt de rekenaar in feite tot de nodige concentratie bij het "
                                           "invoeren van getallen."));
     QCOMPARE(lines.at(2), QString());
+}
+
+// The info panel's labels and memo are measured and laid out when the panel
+// is first opened, not at start-up; then they fit their texts as every
+// self-sizing label does.
+void LayoutTest::hiddenLabelsFitWhenShown()
+{
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    form.Info->Show();
+    for (TLabel* label : {form.Label42, form.Label43, form.Label46}) {
+        QCOMPARE(label->size(), label->sizeHint());
+        QVERIFY(label->width() > 50);
+    }
+    QCOMPARE(form.Memo1->Lines(), created_->Memo1->Lines());
+    QCOMPARE(form.Memo1->toPlainText(), created_->Memo1->Lines().join(u'\n'));
 }
 
 QTEST_MAIN(LayoutTest)
