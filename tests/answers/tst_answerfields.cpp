@@ -1,18 +1,6 @@
 // The answer fields under real key and mouse events: the Enter walk of
 // both layouts, cleaning on leaving, length limits and selection.
-#include "exercise/ExerciseDriver.h"
-
-using namespace drill;
-
-namespace {
-
-QString FocusName()
-{
-    QWidget* focus = QApplication::focusWidget();
-    return focus ? focus->objectName() : QStringLiteral("(none)");
-}
-
-}  // namespace
+#include "support/WindowTest.h"
 
 class AnswerFieldsTest : public QObject
 {
@@ -58,20 +46,20 @@ void AnswerFieldsTest::enterWalk()
     QFETCH(QStringList, walk);
 
     NoMessageBoxes noBoxes;
-    FormFixture f;
-    SelectLayout(f, layout);
-    SetLimits(f, 10, max1);
+    WindowFixture f;
+    f.chooseLayout(layout);
+    f.rememberLimits(10, max1);
     f->Oefening.TePasserenTiental = 0;
-    MakeExercise(f, raw);
+    f.makeExercise(raw);
     // Every field holds a number, so that arriving shows its selection.
     for (TEdit* field : {f->Term2Invul1, f->Term2Invul2, f->Invul3, f->Invul4, f->Som})
         field->SetText(QStringLiteral("8"));
-    f.find<TEdit>(qPrintable(start))->SetFocus();
+    f.find<TEdit>(start)->SetFocus();
 
     QString previous = start;
     for (const QString& next : walk) {
-        QTest::keyClick(f.window(), Qt::Key_Return);
-        QCOMPARE(FocusName(), next);
+        f.enter();
+        QCOMPARE(f.focusName(), next);
         auto* field = static_cast<QLineEdit*>(QApplication::focusWidget());
         QCOMPARE(field->text(), QStringLiteral("8"));
         // A field reached by the keyboard has its whole text selected.
@@ -124,11 +112,11 @@ void AnswerFieldsTest::cleaningOnLeaving_data()
 
 // An exercise with a split in layout 2 (6 + 4 is drawn as 7 + 5), with
 // the focus in the named field.
-static TEdit* FocusInSplitExercise(FormFixture& f, const QString& field)
+static TEdit* FocusInSplitExercise(WindowFixture& f, const QString& field)
 {
-    SelectLayout(f, 2);
-    MakeExercise(f, {6, 4});
-    TEdit* edit = f.find<TEdit>(qPrintable(field));
+    f.chooseLayout(2);
+    f.makeExercise({6, 4});
+    TEdit* edit = f.find<TEdit>(field);
     edit->SetFocus();
     return edit;
 }
@@ -140,11 +128,11 @@ void AnswerFieldsTest::cleaningOnLeaving()
     QFETCH(QString, typed);
 
     NoMessageBoxes noBoxes;
-    FormFixture f;
+    WindowFixture f;
     TEdit* edit = FocusInSplitExercise(f, field);
-    Type(f, typed);
+    f.type(typed);
     QCOMPARE(edit->Text(), typed);  // nothing is filtered while typing
-    QTest::keyClick(f.window(), Qt::Key_Return);
+    f.enter();
     QVERIFY(!edit->hasFocus());
     QTEST(edit->Text(), "kept");
     QCOMPARE(edit->palette().color(QPalette::Base), QColor(255, 255, 255));
@@ -165,9 +153,9 @@ void AnswerFieldsTest::lengthLimits()
 {
     QFETCH(QString, field);
     NoMessageBoxes noBoxes;
-    FormFixture f;
+    WindowFixture f;
     TEdit* edit = FocusInSplitExercise(f, field);
-    Type(f, QStringLiteral("12345"));
+    f.type(QStringLiteral("12345"));
     QTEST(edit->Text(), "kept");
 }
 
@@ -176,12 +164,12 @@ void AnswerFieldsTest::lengthLimits()
 void AnswerFieldsTest::clickKeepsText()
 {
     NoMessageBoxes noBoxes;
-    FormFixture f;
-    SelectLayout(f, 2);
-    MakeExercise(f, {6, 4});
-    Type(f, QStringLiteral(" 1a"));
+    WindowFixture f;
+    f.chooseLayout(2);
+    f.makeExercise({6, 4});
+    f.type(QStringLiteral(" 1a"));
     f->Invul3->SetText(QStringLiteral("10"));
-    QTest::mouseClick(f.window(), Qt::LeftButton, {}, f.at(f->Invul3));
+    f.click(f->Invul3);
     QVERIFY(f->Invul3->hasFocus());
     QCOMPARE(f->Invul3->Text(), QStringLiteral("10"));
     QVERIFY(f->Invul3->selectedText().isEmpty());
@@ -190,7 +178,7 @@ void AnswerFieldsTest::clickKeepsText()
 
 void AnswerFieldsTest::arrowPointer()
 {
-    FormFixture f;
+    WindowFixture f;
     for (TEdit* field : {f->Term2Invul1, f->Term2Invul2, f->Invul3, f->Invul4, f->Som})
         QCOMPARE(field->cursor().shape(), Qt::ArrowCursor);
 }

@@ -1,8 +1,6 @@
 // Checking with "?", finishing with "?!", the OK button, the points and the
 // loop value, under real mouse and key events.
-#include "exercise/ExerciseDriver.h"
-
-using namespace drill;
+#include "support/WindowTest.h"
 
 namespace {
 
@@ -13,23 +11,6 @@ const QColor kWrong(255, 138, 138);
 QColor Background(const TEdit* field)
 {
     return field->palette().color(QPalette::Base);
-}
-
-// Types the answers along the Enter walk from the result (in layout 2:
-// Som, Term2Invul1, Term2Invul2, Invul3, Invul4). The last one is left
-// unfinished: its field keeps the focus.
-void Answer(FormFixture& f, const QStringList& answers)
-{
-    for (int i = 0; i < answers.size(); ++i) {
-        Type(f, answers[i]);
-        if (i + 1 < answers.size())
-            QTest::keyClick(f.window(), Qt::Key_Return);
-    }
-}
-
-void Click(FormFixture& f, QWidget* w)
-{
-    QTest::mouseClick(f.window(), Qt::LeftButton, {}, f.at(w));
 }
 
 }  // namespace
@@ -85,19 +66,21 @@ void CheckingTest::finishing()
     QFETCH(QList<QColor>, colours);
 
     NoMessageBoxes noBoxes;
-    FormFixture f;
-    SelectLayout(f, 2);
+    WindowFixture f;
+    f.chooseLayout(2);
     if (raw[0] == 31) {
-        SelectOperation(f, "Aftrekken");
-        SetLimits(f, 90, 90);
+        f.choose("Aftrekken");
+        f.rememberLimits(90, 90);
     } else {
-        SetLimits(f, 10, 30);
+        f.rememberLimits(10, 30);
     }
-    MakeExercise(f, raw);
-    Answer(f, answers);
+    f.makeExercise(raw);
+    // Along the Enter walk of layout 2 from the result: Som, Term2Invul1,
+    // Term2Invul2, Invul3, Invul4; the last field keeps the focus.
+    f.answer(answers);
     QWidget* editing = QApplication::focusWidget();
 
-    Click(f, f->Label10);
+    f.finish();
     const TEdit* fields[] = {f->Som, f->Term2Invul1, f->Term2Invul2, f->Invul3, f->Invul4};
     for (int i = 0; i < 5; ++i)
         QCOMPARE(Background(fields[i]), colours[i]);
@@ -113,7 +96,7 @@ void CheckingTest::finishing()
 
     // Typing now changes neither colours nor points.
     f->Som->SetFocus();
-    Type(f, QStringLiteral("9"));
+    f.type(QStringLiteral("9"));
     QCOMPARE(Background(f->Som), colours[0]);
     QTEST(f->Label6->Caption(), "points");
 }
@@ -121,14 +104,14 @@ void CheckingTest::finishing()
 void CheckingTest::withoutSplitOnlyTheResult()
 {
     NoMessageBoxes noBoxes;
-    FormFixture f;
-    SelectLayout(f, 2);
-    SetLimits(f, 30, 20);
-    MakeExercise(f, {3, 2, 9, 7});  // 10 + 8
+    WindowFixture f;
+    f.chooseLayout(2);
+    f.rememberLimits(30, 20);
+    f.makeExercise({3, 2, 9, 7});  // 10 + 8
     for (TLabel* label : {f->Term2Kontrol1, f->Term2Kontrol2, f->Kontrol3, f->Kontrol4})
         label->Show();  // left over; the check hides them
-    Type(f, QStringLiteral("18"));
-    Click(f, f->Label10);
+    f.type(QStringLiteral("18"));
+    f.finish();
     QCOMPARE(Background(f->Som), kRight);
     QCOMPARE(f->Label6->Caption(), QStringLiteral("1"));
     QVERIFY(f->Kontrol5->Visible());
@@ -143,23 +126,23 @@ void CheckingTest::withoutSplitOnlyTheResult()
 void CheckingTest::holdingQuestionMark()
 {
     NoMessageBoxes noBoxes;
-    FormFixture f;
-    SelectLayout(f, 2);
-    SetLimits(f, 10, 30);
-    MakeExercise(f, {6, 24});
-    Answer(f, {"32", "21", "5", "27", "5"});
+    WindowFixture f;
+    f.chooseLayout(2);
+    f.rememberLimits(10, 30);
+    f.makeExercise({6, 24});
+    f.answer({"32", "21", "5", "27", "5"});
     QWidget* editing = QApplication::focusWidget();
 
     for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) {
-        QTest::mousePress(f.window(), button, {}, f.at(f->Label3));
+        f.press(f->Label3, button);
         QCOMPARE(Background(f->Som), kRight);
         QCOMPARE(Background(f->Term2Invul1), kWrong);
         QCOMPARE(Background(f->Invul4), kRight);
         QCOMPARE(f->Oefening.OefeningGoed, 0);
         QVERIFY(!f->Kontrol5->Visible());
         QCOMPARE(QApplication::focusWidget(), editing);
-        QTest::mouseMove(f.window(), f.at(f->lblTerm1));
-        QTest::mouseRelease(f.window(), button, {}, f.at(f->lblTerm1));
+        f.moveTo(f->lblTerm1);
+        f.release(f->lblTerm1, button);
         for (TEdit* field : {f->Term2Invul1, f->Term2Invul2, f->Invul3, f->Invul4, f->Som})
             QCOMPARE(Background(field), kWhite);
     }
@@ -171,16 +154,16 @@ void CheckingTest::holdingQuestionMark()
 void CheckingTest::enterAfterFinishingGoesOn()
 {
     NoMessageBoxes noBoxes;
-    FormFixture f;
-    SelectLayout(f, 2);
-    MakeExercise(f, {6, 4});  // 7 + 5
-    Answer(f, {"12", "3", "2", "10", "2"});
-    Click(f, f->Label10);
+    WindowFixture f;
+    f.chooseLayout(2);
+    f.makeExercise({6, 4});  // 7 + 5
+    f.answer({"12", "3", "2", "10", "2"});
+    f.finish();
     QCOMPARE(f->Label6->Caption(), QStringLiteral("1"));
     QVERIFY(f->Invul4->hasFocus());
 
     // Taken by the OK button: no move to the next field.
-    QTest::keyClick(f.window(), Qt::Key_Return);
+    f.enter();
     QCOMPARE(f->Reeksteller->Caption(), QStringLiteral("2"));
     QCOMPARE(f->Label8->Caption(), QStringLiteral("2"));
     QCOMPARE(f->Label6->Caption(), QStringLiteral("1"));
@@ -194,9 +177,9 @@ void CheckingTest::enterAfterFinishingGoesOn()
 void CheckingTest::okButtonClicked()
 {
     NoMessageBoxes noBoxes;
-    FormFixture f;
-    Click(f, f->Label10);
-    Click(f, f->VolgendeOefening);
+    WindowFixture f;
+    f.finish();
+    f.pressOk();
     QCOMPARE(f->Reeksteller->Caption(), QStringLiteral("2"));
     QCOMPARE(f->Label6->Caption(), QStringLiteral("0"));
     QCOMPARE(f->Label8->Caption(), QStringLiteral("2"));
@@ -206,19 +189,19 @@ void CheckingTest::okButtonClicked()
 void CheckingTest::loopValueWhileHeld()
 {
     NoMessageBoxes noBoxes;
-    FormFixture f;
-    SelectLayout(f, 1);
-    SetLimits(f, 30, 10);
-    MakeExercise(f, {26, 4});  // 27 + 5
+    WindowFixture f;
+    f.chooseLayout(1);
+    f.rememberLimits(30, 10);
+    f.makeExercise({26, 4});  // 27 + 5
     QVERIFY(f->Label15->Visible());
     for (bool finished : {false, true}) {
         if (finished)
-            Click(f, f->Label10);
-        QTest::mousePress(f.window(), Qt::LeftButton, {}, f.at(f->Label15));
+            f.finish();
+        f.press(f->Label15);
         QVERIFY(f->Label4->Visible());
         QCOMPARE(f->Label4->Caption(), QStringLiteral("30"));
-        QTest::mouseMove(f.window(), f.at(f->lblTerm2));
-        QTest::mouseRelease(f.window(), Qt::LeftButton, {}, f.at(f->lblTerm2));
+        f.moveTo(f->lblTerm2);
+        f.release(f->lblTerm2);
         QVERIFY(!f->Label4->Visible());
     }
     QCOMPARE(f->Label6->Caption(), QStringLiteral("0"));
@@ -228,17 +211,17 @@ void CheckingTest::loopValueWhileHeld()
 void CheckingTest::seriesOfThree()
 {
     NoMessageBoxes noBoxes;
-    FormFixture f;
-    SelectLayout(f, 1);
+    WindowFixture f;
+    f.chooseLayout(1);
     // 7 + 5 in layout 1, answered along the Enter walk: Som, Invul3,
     // Term2Invul1, Term2Invul2.
     const QStringList answers[] = {{"12", "10", "3", "2"}, {"12", "10", "2", "3"}, {"12", "10", "3", "2"}};
     for (int i = 0; i < 3; ++i) {
         if (i > 0)
-            QTest::keyClick(f.window(), Qt::Key_Return);  // the OK button
-        MakeExercise(f, {6, 4});
-        Answer(f, answers[i]);
-        Click(f, f->Label10);
+            f.enter();  // the OK button
+        f.makeExercise({6, 4});
+        f.answer(answers[i]);
+        f.finish();
     }
     QCOMPARE(f->Reeksteller->Caption(), QStringLiteral("3"));
     QCOMPARE(f->Label6->Caption(), QStringLiteral("2"));

@@ -1,5 +1,5 @@
 // Start-up: the window as the learner first sees it.
-#include "support/FormFixture.h"
+#include "support/WindowTest.h"
 
 class StartupTest : public QObject
 {
@@ -12,7 +12,7 @@ private slots:
 
 void StartupTest::windowFrame()
 {
-    FormFixture f;
+    WindowFixture f;
     QCOMPARE(f->windowTitle(), QStringLiteral("Rekenbrug v.6.01(QDL)"));
     QCOMPARE(f->size(), QSize(800, 646));
     QCOMPARE(f->minimumSize(), QSize(800, 646));
@@ -20,14 +20,14 @@ void StartupTest::windowFrame()
     QVERIFY(f->windowFlags() & Qt::Tool);
     QVERIFY(!(f->windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(!(f->windowFlags() & Qt::WindowMinimizeButtonHint));
-    QCOMPARE(f.find<TPanel>("Panel1")->palette().color(QPalette::Window), QColor(212, 208, 199));
+    QCOMPARE(f->Panel1->palette().color(QPalette::Window), QColor(212, 208, 199));
     QCOMPARE(f->Oefening.GeldigeMax, QStringLiteral("10"));
     QCOMPARE(f->Oefening.GeldigeMax1, QStringLiteral("10"));
 }
 
 void StartupTest::activationRunsOnce()
 {
-    FormFixture f;
+    WindowFixture f;
     int activations = 0;
     auto previous = f->OnActivate;
     f->OnActivate = [&](TObject* s) { ++activations; previous(s); };

@@ -1,8 +1,6 @@
 // Additions made through the window from scripted draws: the worked
 // examples, the whole-tens options and the limits written back.
-#include "ExerciseDriver.h"
-
-using namespace drill;
+#include "support/WindowTest.h"
 
 class AdditionTest : public QObject
 {
@@ -34,21 +32,21 @@ void AdditionTest::workedExamples_data()
     // 25 + 5 is refused (30 is not above 30), 4 + 3 too; 27 + 5 is taken.
     QTest::newRow("27 + 5 in layout 2") << 2 << 30 << 10 << 0 << QList<int>{24, 4, 3, 2, 26, 4}
                                         << QList<int>{27, 5, 20, 7, 0, 5, 30, 32, 3, 2} << true << "30"
-                                        << Sorted(Bare() + Split() + WorkedRow());
+                                        << Sorted(kBare + kSplit + kWorkedRow);
     QTest::newRow("7 + 25 in layout 1") << 1 << 10 << 30 << 0 << QList<int>{6, 24}
                                         << QList<int>{7, 25, 0, 7, 20, 5, 30, 32, 20, 5} << true << "27"
-                                        << Sorted(Bare() + Split() + QStringList{"Image5"});
+                                        << Sorted(kBare + kSplit + QStringList{"Image5"});
     QTest::newRow("7 + 25 in layout 2") << 2 << 10 << 30 << 0 << QList<int>{6, 24}
                                         << QList<int>{7, 25, 0, 7, 20, 5, 30, 32, 20, 5} << true << "27"
-                                        << Sorted(Bare() + Split() + WorkedRow() + QStringList{"Image5"});
+                                        << Sorted(kBare + kSplit + kWorkedRow + QStringList{"Image5"});
     // 10 + 8 sets no ten to cross: the 10 of 4 + 3 stays in force. The
     // split of an older exercise stays in the state.
     QTest::newRow("10 + 8 in layout 2") << 2 << 30 << 20 << 40 << QList<int>{3, 2, 9, 7}
                                         << QList<int>{10, 8, 10, 0, 0, 8, 10, 18, -1, -1} << false << "-"
-                                        << Sorted(Bare());
+                                        << Sorted(kBare);
     QTest::newRow("10 + 8 in layout 1") << 1 << 30 << 20 << 0 << QList<int>{3, 2, 9, 7}
                                         << QList<int>{10, 8, 10, 0, 0, 8, 10, 18, -1, -1} << false << "-"
-                                        << Sorted(Bare());
+                                        << Sorted(kBare);
 }
 
 void AdditionTest::workedExamples()
@@ -64,14 +62,14 @@ void AdditionTest::workedExamples()
     QFETCH(QStringList, shown);
 
     NoMessageBoxes noBoxes;
-    FormFixture f;
-    SelectLayout(f, layout);
-    SetLimits(f, max, max1);
+    WindowFixture f;
+    f.chooseLayout(layout);
+    f.rememberLimits(max, max1);
     TOefening& o = f->Oefening;
     o.TePasserenTiental = inForce;
-    const TOefening before = MarkUntouched(f);
-    MakeExercise(f, raw);
-    QVERIFY(KeepsTheRest(before, o));
+    const TOefening before = f.markUntouched();
+    f.makeExercise(raw);
+    QVERIFY(WindowFixture::keepsTheRest(before, o));
     QCOMPARE((QList<int>{o.Term1, o.Term2, o.Tiental1, o.Eenheid1, o.Tiental2, o.Eenheid2, o.TePasserenTiental,
                          o.Uitkomst, o.Splits1, o.Splits2}),
              state);
@@ -95,7 +93,7 @@ void AdditionTest::workedExamples()
         QCOMPARE(f->Invul3Label->Caption(), QStringLiteral("lus"));
         QCOMPARE(f->Invul4Label->Caption(), QStringLiteral("rest"));
     }
-    QCOMPARE(ShownControls(f), shown);
+    QCOMPARE(f.shownControls(), shown);
     QVERIFY(f->Som->hasFocus());
 }
 
@@ -136,12 +134,12 @@ void AdditionTest::wholeTens()
     QFETCH(bool, swapper);
 
     NoMessageBoxes noBoxes;
-    FormFixture f;
+    WindowFixture f;
     f->Term1AlleenTientallen->SetChecked(term1Tens);
     f->Term2AlleenTientallen->SetChecked(term2Tens);
-    SetLimits(f, max, max1);
+    f.rememberLimits(max, max1);
     f->Oefening.TePasserenTiental = 0;
-    MakeExercise(f, raw);
+    f.makeExercise(raw);
 
     const TOefening& o = f->Oefening;
     QCOMPARE((QList<int>{o.Term1, o.Term2, o.Tiental1, o.Eenheid1, o.Uitkomst}), state);
@@ -150,20 +148,20 @@ void AdditionTest::wholeTens()
     QTEST(f->Max1->Text(), "max1Text");
     QCOMPARE(o.GeldigeMax, QString::number(max));
     QCOMPARE(o.GeldigeMax1, QString::number(max1));
-    QCOMPARE(ShownControls(f), Sorted(Bare() + (swapper ? QStringList{"Image5"} : QStringList{})));
+    QCOMPARE(f.shownControls(), Sorted(kBare + (swapper ? QStringList{"Image5"} : QStringList{})));
 }
 
 // A subtraction may have left other texts in the boxes.
 void AdditionTest::remembersLimitsBeforeDrawing()
 {
     NoMessageBoxes noBoxes;
-    FormFixture f;
-    SetLimits(f, 30, 10);
+    WindowFixture f;
+    f.rememberLimits(30, 10);
     f->Max->SetText(QStringLiteral("50"));
     f->Max1->SetText(QStringLiteral("30"));
     // Only draws below 30 and 10 fit the script: Random(29), then Random(9).
     f->Oefening.TePasserenTiental = 0;
-    MakeExercise(f, {26, 4});
+    f.makeExercise({26, 4});
     QCOMPARE(f->Max->Text(), QStringLiteral("30"));
     QCOMPARE(f->Max1->Text(), QStringLiteral("10"));
     QCOMPARE(f->Oefening.Uitkomst, 32);
@@ -174,7 +172,7 @@ void AdditionTest::firstAdditionStartsFromZero()
     // The window's own first exercises are additions with limits 10 and 10:
     // two one-digit terms that cross ten, always with a split.
     NoMessageBoxes noBoxes;
-    FormFixture f;
+    WindowFixture f;
     const TOefening& o = f->Oefening;
     QVERIFY(o.Term1 >= 1 && o.Term1 <= 9);
     QVERIFY(o.Term2 >= 1 && o.Term2 <= 9);

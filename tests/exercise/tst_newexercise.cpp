@@ -1,11 +1,10 @@
 // The new-exercise cycle: the bare panel it starts from, the choice of the
 // operation, and a sweep over every setting through the window.
-#include "ExerciseDriver.h"
+#include "support/WindowTest.h"
 #include "settings/LimitRule.h"
 
 #include "exercise/Drawing.h"
 
-using namespace drill;
 
 namespace {
 
@@ -55,20 +54,18 @@ void NewExerciseTest::startsFromBarePanel()
 {
     QFETCH(QString, caller);
     NoMessageBoxes noBoxes;
-    FormFixture f;
-    SelectLayout(f, 2);
-    MakeExercise(f, {6, 4});  // 7 + 5
-    for (const char* answer : {"12", "3", "9", "10", "2"}) {
-        Type(f, QString::fromLatin1(answer));
-        QTest::keyClick(f.window(), Qt::Key_Return);
-    }
-    QTest::mouseClick(f.window(), Qt::LeftButton, {}, f.at(f->Label10));
+    WindowFixture f;
+    f.chooseLayout(2);
+    f.makeExercise({6, 4});  // 7 + 5
+    f.answer({"12", "3", "9", "10", "2"});
+    f.enter();
+    f.finish();
     QVERIFY(f->VolgendeOefening->Visible());
 
     if (caller == QLatin1String("ok"))
-        QTest::mouseClick(f.window(), Qt::LeftButton, {}, f.at(f->VolgendeOefening));
+        f.click(f->VolgendeOefening);
     else
-        SelectOperation(f, "OptellenEnAftrekken");
+        f.choose("OptellenEnAftrekken");
 
     for (TEdit* field : {f->Term2Invul1, f->Term2Invul2, f->Invul3, f->Invul4, f->Som}) {
         QVERIFY(field->Text().isEmpty());
@@ -99,11 +96,11 @@ void NewExerciseTest::mixedOperationDrawsFirst()
 {
     QFETCH(QList<int>, raw);
     NoMessageBoxes noBoxes;
-    FormFixture f;
-    SelectOperation(f, "OptellenEnAftrekken");
-    SetLimits(f, 90, 90);
+    WindowFixture f;
+    f.choose("OptellenEnAftrekken");
+    f.rememberLimits(90, 90);
     f->Oefening.TePasserenTiental = 0;
-    MakeExercise(f, raw);
+    f.makeExercise(raw);
     QTEST(f->Label5->Caption(), "sign");
     QTEST(f->Oefening.Uitkomst, "uitkomst");
 }
@@ -111,9 +108,9 @@ void NewExerciseTest::mixedOperationDrawsFirst()
 void NewExerciseTest::mixedOperationIsSixInTenAdditions()
 {
     NoMessageBoxes noBoxes;
-    FormFixture f;
-    SelectOperation(f, "OptellenEnAftrekken");
-    SetLimits(f, 50, 50);
+    WindowFixture f;
+    f.choose("OptellenEnAftrekken");
+    f.rememberLimits(50, 50);
     constexpr int kExercises = 4000;
     int additions = 0;
     for (int i = 0; i < kExercises; ++i) {
@@ -130,23 +127,23 @@ void NewExerciseTest::sweepOverEverySetting()
 {
     constexpr int kExercises = 20;
     NoMessageBoxes noBoxes;
-    FormFixture f;
+    WindowFixture f;
     CountingRandom random;
     RandomSourceGuard guard(random);
     const TOefening& o = f->Oefening;
     long additions = 0, additionDraws = 0;
 
     for (int layout = 1; layout <= 2; ++layout) {
-        SelectLayout(f, layout);
+        f.chooseLayout(layout);
         for (const char* operation : {"Optellen", "Aftrekken", "OptellenEnAftrekken"}) {
-            SelectOperation(f, operation);
+            f.choose(operation);
             for (int options = 0; options < 4; ++options) {
                 const bool t1 = options & 1, t2 = options & 2;
                 f->Term1AlleenTientallen->SetChecked(t1);
                 f->Term2AlleenTientallen->SetChecked(t2);
                 for (int max = 10; max <= 90; max += 10) {
                     for (int max1 = 10; max1 <= 90; max1 += 10) {
-                        SetLimits(f, max, max1);
+                        f.rememberLimits(max, max1);
                         for (int i = 0; i < kExercises; ++i) {
                             const long drawsBefore = random.draws;
                             FormProbe::NieuweOefening(f.form());

@@ -1,11 +1,10 @@
 // Subtractions made through the window from scripted draws: the worked
 // table, the limit adjustments, and unfinished text in a limit box.
-#include "ExerciseDriver.h"
+#include "support/WindowTest.h"
 #include "settings/LimitRule.h"
 
 #include "exercise/Drawing.h"
 
-using namespace drill;
 
 class SubtractionTest : public QObject
 {
@@ -73,16 +72,16 @@ void SubtractionTest::workedTable()
     QFETCH(QStringList, split);
 
     NoMessageBoxes noBoxes;
-    FormFixture f;
-    SelectLayout(f, 2);
-    SelectOperation(f, "Aftrekken");
+    WindowFixture f;
+    f.chooseLayout(2);
+    f.choose("Aftrekken");
     f->Term1AlleenTientallen->SetChecked(term1Tens);
     f->Term2AlleenTientallen->SetChecked(term2Tens);
-    SetLimits(f, 90, 90);
+    f.rememberLimits(90, 90);
     TOefening& o = f->Oefening;
-    const TOefening before = MarkUntouched(f);
-    MakeExercise(f, raw);
-    QVERIFY(KeepsTheRest(before, o));
+    const TOefening before = f.markUntouched();
+    f.makeExercise(raw);
+    QVERIFY(WindowFixture::keepsTheRest(before, o));
     QCOMPARE((QList<int>{o.Term1, o.Term2, o.Tiental1, o.Eenheid1, o.Tiental2, o.Eenheid2, o.Uitkomst}), state);
     QCOMPARE(o.TePasserenTiental, o.Tiental1);
     QCOMPARE(o.SplitsingToegestaan, !split.isEmpty());
@@ -100,7 +99,7 @@ void SubtractionTest::workedTable()
         QCOMPARE(o.Splits2, -1);
         for (TLabel* label : {f->Term2Kontrol1, f->Label4, f->Term2Kontrol2, f->Kontrol3, f->Kontrol4})
             QCOMPARE(label->Caption(), QStringLiteral("-"));
-        QCOMPARE(ShownControls(f), Sorted(Bare()));
+        QCOMPARE(f.shownControls(), Sorted(kBare));
         QVERIFY(!f->Label9->Visible());
     } else {
         QCOMPARE(f->Term2Kontrol1->Caption(), split[0]);
@@ -115,7 +114,7 @@ void SubtractionTest::workedTable()
         QCOMPARE(f->Term2Label2->Caption(), QStringLiteral("rest"));
         QCOMPARE(f->Invul3Label->Caption(), QStringLiteral("lus"));
         QCOMPARE(f->Invul4Label->Caption(), QStringLiteral("rest"));
-        QCOMPARE(ShownControls(f), Sorted(Bare() + Split() + WorkedRow()));
+        QCOMPARE(f.shownControls(), Sorted(kBare + kSplit + kWorkedRow));
     }
     QVERIFY(f->Som->hasFocus());
 }
@@ -144,12 +143,12 @@ void SubtractionTest::limitAdjustments()
     QFETCH(QList<int>, raw);
 
     NoMessageBoxes noBoxes;
-    FormFixture f;
-    SelectOperation(f, "Aftrekken");
+    WindowFixture f;
+    f.choose("Aftrekken");
     f->Term2AlleenTientallen->SetChecked(term2Tens);
     f->Max->SetText(maxBefore);
     f->Max1->SetText(max1Before);
-    MakeExercise(f, raw);
+    f.makeExercise(raw);
     QTEST(f->Max->Text(), "maxAfter");
     QTEST(f->Max1->Text(), "max1After");
     // The remembered limits are the addition's business.
@@ -191,13 +190,13 @@ void SubtractionTest::unfinishedLimitText()
     QFETCH(QList<int>, raw);
 
     NoMessageBoxes noBoxes;
-    FormFixture f;
-    SelectLayout(f, 2);
-    SelectOperation(f, "Aftrekken");
-    SetLimits(f, 40, 30);
+    WindowFixture f;
+    f.chooseLayout(2);
+    f.choose("Aftrekken");
+    f.rememberLimits(40, 30);
     f->Max->SetText(maxText);
     f->Max1->SetText(max1Text);
-    MakeExercise(f, raw);
+    f.makeExercise(raw);
     QTEST(f->Max->Text(), "maxAfter");
     QTEST(f->Max1->Text(), "max1After");
     const TOefening& o = f->Oefening;
@@ -207,7 +206,7 @@ void SubtractionTest::unfinishedLimitText()
     QCOMPARE(f->lblTerm2->Caption(), QString::number(o.Term2));
     QCOMPARE(f->Kontrol5->Caption(), QString::number(o.Uitkomst));
     QCOMPARE(f->Label17->Caption(), QStringLiteral("Verschil"));
-    QCOMPARE(ShownControls(f), Sorted(Bare() + Split() + WorkedRow()));
+    QCOMPARE(f.shownControls(), Sorted(kBare + kSplit + kWorkedRow));
 }
 
 void SubtractionTest::enterInLimitBoxAfterFinishing_data()
@@ -233,16 +232,16 @@ void SubtractionTest::enterInLimitBoxAfterFinishing()
     QStringList messages;
     Application->OnShowException = [&](const QString& message) { messages << message; };
     {
-        FormFixture f;
-        SelectOperation(f, "Aftrekken");
-        TEdit* limit = f.find<TEdit>(qPrintable(box));
-        QTest::mouseClick(f.window(), Qt::LeftButton, {}, f.at(limit));
+        WindowFixture f;
+        f.choose("Aftrekken");
+        TEdit* limit = f.find<TEdit>(box);
+        f.click(limit);
         QVERIFY(limit->hasFocus());
-        QTest::mouseClick(f.window(), Qt::LeftButton, {}, f.at(f->Label10));
+        f.finish();
         QVERIFY(f->VolgendeOefening->Visible());
         QVERIFY(limit->hasFocus());
-        Type(f, typed);
-        QTest::keyClick(f.window(), Qt::Key_Return);
+        f.type(typed);
+        f.enter();
 
         QVERIFY2(messages.isEmpty(), qPrintable(messages.join(u'\n')));
         // A whole exercise, made with the limits the boxes hold now.
@@ -265,12 +264,12 @@ void SubtractionTest::enterInLimitBoxAfterFinishing()
 void SubtractionTest::layoutOneHasNoWorkedRow()
 {
     NoMessageBoxes noBoxes;
-    FormFixture f;
-    SelectLayout(f, 1);
-    SelectOperation(f, "Aftrekken");
-    SetLimits(f, 90, 90);
-    MakeExercise(f, {31, 4});
-    QCOMPARE(ShownControls(f), Sorted(Bare() + Split()));
+    WindowFixture f;
+    f.chooseLayout(1);
+    f.choose("Aftrekken");
+    f.rememberLimits(90, 90);
+    f.makeExercise({31, 4});
+    QCOMPARE(f.shownControls(), Sorted(kBare + kSplit));
 }
 
 QTEST_MAIN(SubtractionTest)

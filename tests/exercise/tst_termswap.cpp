@@ -1,7 +1,5 @@
 // The term swapper of an addition, clicked with the mouse.
-#include "ExerciseDriver.h"
-
-using namespace drill;
+#include "support/WindowTest.h"
 
 class TermSwapTest : public QObject
 {
@@ -46,18 +44,18 @@ void TermSwapTest::swapsAndSwapsBack()
     QFETCH(bool, split);
 
     NoMessageBoxes noBoxes;
-    FormFixture f;
-    SelectLayout(f, 2);
-    SetLimits(f, max, max1);
+    WindowFixture f;
+    f.chooseLayout(2);
+    f.rememberLimits(max, max1);
     f->Oefening.TePasserenTiental = 0;
-    MakeExercise(f, raw);
+    f.makeExercise(raw);
     const TOefening& o = f->Oefening;
     const TOefening before = o;
-    const QStringList shown = ShownControls(f);
+    const QStringList shown = f.shownControls();
     QVERIFY(shown.contains(QStringLiteral("Image5")));
     const QString captions[] = {f->Term2Kontrol1->Caption(), f->Label4->Caption(), f->Term2Kontrol2->Caption()};
 
-    QTest::mouseClick(f.window(), Qt::LeftButton, {}, f.at(f->Image5));
+    f.click(f->Image5);
     QCOMPARE((QList<int>{o.Term1, o.Term2, o.Tiental1, o.Tiental2, o.Eenheid1, o.Eenheid2, o.TePasserenTiental,
                          o.Splits1, o.Splits2}),
              swapped);
@@ -71,11 +69,11 @@ void TermSwapTest::swapsAndSwapsBack()
     QCOMPARE(f->Kontrol5->Caption(), sum);
     QCOMPARE(o.Uitkomst, before.Uitkomst);
     QCOMPARE(o.SplitsingToegestaan, split);
-    QCOMPARE(ShownControls(f), shown);
+    QCOMPARE(f.shownControls(), shown);
 
     // A second click brings back the first order and its split.
     QTest::qWait(QApplication::doubleClickInterval() + 50);
-    QTest::mouseClick(f.window(), Qt::LeftButton, {}, f.at(f->Image5));
+    f.click(f->Image5);
     QCOMPARE(o.Term1, before.Term1);
     QCOMPARE(o.Term2, before.Term2);
     QCOMPARE(o.Tiental1, before.Tiental1);
@@ -89,7 +87,7 @@ void TermSwapTest::swapsAndSwapsBack()
         QCOMPARE(f->Term2Kontrol2->Caption(), captions[2]);
     }
     QCOMPARE(f->Kontrol5->Caption(), sum);
-    QCOMPARE(ShownControls(f), shown);
+    QCOMPARE(f.shownControls(), shown);
 }
 
 // After "?!" the swap shows the solutions of the other order; what was
@@ -97,19 +95,17 @@ void TermSwapTest::swapsAndSwapsBack()
 void TermSwapTest::keepsAnswersColoursAndPoints()
 {
     NoMessageBoxes noBoxes;
-    FormFixture f;
-    SelectLayout(f, 2);
-    SetLimits(f, 10, 30);
-    MakeExercise(f, {6, 24});  // 7 + 25
-    for (const char* answer : {"32", "20", "5", "27", "5"}) {
-        Type(f, QString::fromLatin1(answer));
-        QTest::keyClick(f.window(), Qt::Key_Return);
-    }
-    QTest::mouseClick(f.window(), Qt::LeftButton, {}, f.at(f->Label10));
+    WindowFixture f;
+    f.chooseLayout(2);
+    f.rememberLimits(10, 30);
+    f.makeExercise({6, 24});  // 7 + 25
+    f.answer({"32", "20", "5", "27", "5"});
+    f.enter();
+    f.finish();
     QCOMPARE(f->Label6->Caption(), QStringLiteral("1"));
     const QColor green(131, 236, 192);
 
-    QTest::mouseClick(f.window(), Qt::LeftButton, {}, f.at(f->Image5));
+    f.click(f->Image5);
     QCOMPARE(f->lblTerm1->Caption(), QStringLiteral("25"));
     QCOMPARE(f->Term2Kontrol1->Caption(), QStringLiteral("5"));
     QCOMPARE(f->Kontrol3->Caption(), QStringLiteral("30"));
@@ -129,9 +125,9 @@ void TermSwapTest::keepsAnswersColoursAndPoints()
 void TermSwapTest::neverDuringSubtraction()
 {
     NoMessageBoxes noBoxes;
-    FormFixture f;
-    SelectOperation(f, "Aftrekken");
-    SetLimits(f, 90, 90);
+    WindowFixture f;
+    f.choose("Aftrekken");
+    f.rememberLimits(90, 90);
     for (int i = 0; i < 200; ++i) {
         FormProbe::NieuweOefening(f.form());
         QVERIFY(!f->Image5->Visible());

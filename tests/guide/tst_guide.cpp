@@ -11,7 +11,8 @@
 //  - every picture it shows is there, every picture in its folder is shown,
 //    each is a small palette PNG, and the command that makes them is named
 //    at the top.
-#include "settings/SettingsDriver.h"
+#include "support/WindowTest.h"
+#include "toolkit/SysUtils.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -23,7 +24,6 @@
 #include <QRegularExpression>
 #include <QSet>
 
-using namespace settings_test;
 
 namespace {
 
@@ -48,7 +48,7 @@ QStringList QuotedWindowWords(const QString& guide)
 
 // Every text that the window shows now: the title, and the caption or text
 // of every control that can be seen.
-void CollectShownTexts(const FormFixture& f, QSet<QString>& texts)
+void CollectShownTexts(const WindowFixture& f, QSet<QString>& texts)
 {
     texts.insert(f->windowTitle());
     for (QWidget* w : f->findChildren<QWidget*>()) {
@@ -78,7 +78,7 @@ private:
     PcgRandom pcg_;
 };
 
-int Term(const FormFixture& f, const char* label)
+int Term(const WindowFixture& f, const char* label)
 {
     return StrToInt(f.find<TLabel>(label)->Caption());
 }
@@ -112,18 +112,18 @@ void GuideTest::windowWordsAreTheWindowsOwn()
     const QStringList words = QuotedWindowWords(GuideText());
     QVERIFY2(words.size() >= 20, "the guide quotes hardly any window words");
 
-    FormFixture f;
+    WindowFixture f;
     NoMessageBoxes noBoxes;
     QSet<QString> shown;
     CollectShownTexts(f, shown);
-    Finish(f);  // the solutions and the OK button
+    f.finish();  // the solutions and the OK button
     CollectShownTexts(f, shown);
-    Choose(f, "Model2");  // the worked row with its second "rest"
+    f.choose("Model2");  // the worked row with its second "rest"
     CollectShownTexts(f, shown);
-    Choose(f, "Aftrekken");  // "Verschil"
+    f.choose("Aftrekken");  // "Verschil"
     CollectShownTexts(f, shown);
-    Click(f, f.find<TImage>("Image1"));  // the info panel
-    QVERIFY(f.find<TPanel>("Info")->isVisible());
+    f.click("Image1");  // the info panel
+    QVERIFY(f->Info->isVisible());
     CollectShownTexts(f, shown);
 
     QStringList missing;
@@ -139,33 +139,33 @@ void GuideTest::recipeGivesSubtractionsBelow50WithWholeTens()
 {
     FixedSequence sequence;
     RandomSourceGuard guard(sequence);
-    FormFixture f;
+    WindowFixture f;
     NoMessageBoxes noBoxes;
-    SetLimit(f, "Max", QStringLiteral("50"));
-    SetLimit(f, "Max1", QStringLiteral("50"));
-    Choose(f, "Aftrekken");
-    Choose(f, "Term2AlleenTientallen");
+    f.setLimit("Max", QStringLiteral("50"));
+    f.setLimit("Max1", QStringLiteral("50"));
+    f.choose("Aftrekken");
+    f.choose("Term2AlleenTientallen");
 
-    QCOMPARE(Box(f, "Max")->Text(), QStringLiteral("50"));
-    QCOMPARE(Box(f, "Max1")->Text(), QStringLiteral("50"));
-    QCOMPARE(SeriesOf(f), (Series{"1", "0", "1"}));
+    QCOMPARE(f->Max->Text(), QStringLiteral("50"));
+    QCOMPARE(f->Max1->Text(), QStringLiteral("50"));
+    QCOMPARE(f.series(), (Series{"1", "0", "1"}));
 
     QSet<int> term2Seen;
     for (int i = 1; i <= 300; ++i) {
         const int term1 = Term(f, "lblTerm1");
         const int term2 = Term(f, "lblTerm2");
-        QVERIFY2(ExerciseIsWhole(f), qPrintable(ExerciseShown(f)));
-        QCOMPARE(f.find<TLabel>("Label5")->Caption(), QStringLiteral("-"));
-        QCOMPARE(f.find<TLabel>("Label17")->Caption(), QStringLiteral("Verschil"));
-        QVERIFY2(term1 < 50 && term2 % 10 == 0 && term2 < term1, qPrintable(ExerciseShown(f)));
-        QVERIFY2(!f.find<TEdit>("Term2Invul1")->isVisible(), "a whole ten is taken away without a split");
+        QCOMPARE(f.invariants().Exercise(), QString());
+        QCOMPARE(f->Label5->Caption(), QStringLiteral("-"));
+        QCOMPARE(f->Label17->Caption(), QStringLiteral("Verschil"));
+        QVERIFY2(term1 < 50 && term2 % 10 == 0 && term2 < term1, qPrintable(f.exerciseShown()));
+        QVERIFY2(!f->Term2Invul1->isVisible(), "a whole ten is taken away without a split");
         term2Seen.insert(term2);
-        FinishRight(f);
-        QCOMPARE(SeriesOf(f).points, QString::number(i));
-        PressOk(f);
-        QCOMPARE(SeriesOf(f).number, QString::number(i + 1));
-        QCOMPARE(Box(f, "Max")->Text(), QStringLiteral("50"));
-        QCOMPARE(Box(f, "Max1")->Text(), QStringLiteral("50"));
+        f.finishRight();
+        QCOMPARE(f.series().points, QString::number(i));
+        f.pressOk();
+        QCOMPARE(f.series().number, QString::number(i + 1));
+        QCOMPARE(f->Max->Text(), QStringLiteral("50"));
+        QCOMPARE(f->Max1->Text(), QStringLiteral("50"));
     }
     // 10, 20, 30 and 40 all come, and now and then 0 (43 - 0).
     QCOMPARE(term2Seen, (QSet<int>{0, 10, 20, 30, 40}));
@@ -175,18 +175,18 @@ void GuideTest::recipeGivesSubtractionsBelow50WithWholeTens()
 // becomes 20 and stays 20 after Term1 is set to 50.
 void GuideTest::term2TypedFirstIsLoweredUnderSubtraction()
 {
-    FormFixture f;
+    WindowFixture f;
     NoMessageBoxes noBoxes;
-    Choose(f, "Aftrekken");
-    QCOMPARE(Box(f, "Max")->Text(), QStringLiteral("20"));
-    SetLimit(f, "Max1", QStringLiteral("50"));
-    QCOMPARE(Box(f, "Max1")->Text(), QStringLiteral("20"));
-    SetLimit(f, "Max", QStringLiteral("50"));
-    QCOMPARE(Box(f, "Max")->Text(), QStringLiteral("50"));
-    QCOMPARE(Box(f, "Max1")->Text(), QStringLiteral("20"));
+    f.choose("Aftrekken");
+    QCOMPARE(f->Max->Text(), QStringLiteral("20"));
+    f.setLimit("Max1", QStringLiteral("50"));
+    QCOMPARE(f->Max1->Text(), QStringLiteral("20"));
+    f.setLimit("Max", QStringLiteral("50"));
+    QCOMPARE(f->Max->Text(), QStringLiteral("50"));
+    QCOMPARE(f->Max1->Text(), QStringLiteral("20"));
     // Typed again, it holds.
-    SetLimit(f, "Max1", QStringLiteral("50"));
-    QCOMPARE(Box(f, "Max1")->Text(), QStringLiteral("50"));
+    f.setLimit("Max1", QStringLiteral("50"));
+    QCOMPARE(f->Max1->Text(), QStringLiteral("50"));
 }
 
 void GuideTest::correctedLimits_data()
@@ -205,16 +205,16 @@ void GuideTest::correctedLimits()
 {
     QFETCH(QString, typed);
     QFETCH(QString, kept);
-    FormFixture f;
+    WindowFixture f;
     NoMessageBoxes noBoxes;
     for (const char* box : {"Max", "Max1"}) {
-        SetLimit(f, box, QStringLiteral("30"));
-        Finish(f);
-        PressOk(f);
-        SetLimit(f, box, typed);
-        QCOMPARE(Box(f, box)->Text(), kept);
+        f.setLimit(box, QStringLiteral("30"));
+        f.finish();
+        f.pressOk();
+        f.setLimit(box, typed);
+        QCOMPARE(f.find<TEdit>(box)->Text(), kept);
         // Every limit, even one left as it was, starts a new series.
-        QCOMPARE(SeriesOf(f), (Series{"1", "0", "1"}));
+        QCOMPARE(f.series(), (Series{"1", "0", "1"}));
     }
 }
 

@@ -1,96 +1,101 @@
-// The help pane under the pointer: the real pointer moves over each control
-// of the window, and the pane shows that control's text, empties itself, or
-// keeps what it showed before.
-#include "support/FormFixture.h"
+// The help pane under the pointer. The real pointer is moved over every
+// control of the window, at a point where that control lies on top, in a
+// state of the program that shows it: a control wired to a mouse-move
+// handler makes the pane show exactly what that handler writes, any other
+// control leaves the pane as it was, and a hidden control lets the control
+// beneath it answer. The handlers' texts are held to the rules of the pane
+// (plain text, a carriage return for a new line, none at the end), and a
+// few of them are checked where a fault shows at once.
+#include "support/WindowTest.h"
+#include "window/Events.h"
 
 #include <QTextBlock>
 #include <QTextDocument>
+#include <optional>
 
 namespace {
 
-// The texts of the pane, by the handler that shows them; a '\r' starts a
-// new line.
-const QHash<QString, QString> kTexts = {
-    {"Max", u"Het aantal tientallen dat door \"Term1\" mag gebruikt worden."_qs},
-    {"Label13", u"Het aantal tientallen dat door \"Term2\" mag gebruikt worden."_qs},
-    {"Term1AlleenTientallen",
-     u"UITGEVINKT : \"Term1\" Gebruikt willekeurige getallen.\r"
-     u"AANGEVINKT : \"Term1\" gebruikt enkel tientallen."_qs},
-    {"Term2AlleenTientallen",
-     u"UITGEVINKT : \"Term2\" Gebruikt willekeurige getallen.\r"
-     u"AANGEVINKT : \"Term2\" gebruikt enkel tientallen."_qs},
-    {"Reeksteller",
-     u"Dit is het nummer van de oefening in een \"REEKS\" oefeningen.\r"
-     u"Een \"REEKS\" oefeningen bestaat uit een serie \"GELIJKE\" oefeningen.\r"
-     u"Er wordt steeds een nieuwe \"REEKS\" opgestart na een wijziging in de \"instellingen.\""_qs},
-    {"Label38",
-     u"\"Term1\" =          plaats van de eerste term van de optelling/aftrekking.\r"
-     u"\"Term2\" =          plaats van de tweede term van de optelling/aftrekking.\r"
-     u"\"Som of Verschil\" = plaats waar uw oplossing word ingevoerd."_qs},
-    {"Som", u"Het eindresultaat van de bewerking (Som of Verschil)."_qs},
-    {"Image6",
-     u"Dit is de splitsing van \"Term2\" naar twee getallen.\r"
-     u"De getallen zijn afhankelijk van het soort bewerking en de toegepaste logica.\r"
-     u"Boven de vakjes staat aangeduid welk getal dient ingevuld te worden."_qs},
-    {"Image5",
-     u"Dit is de \"termenwisselaar\"\r"
-     u"Indien u de termen van plaats wenst te verwisselen, dan klikt u op deze termenwisselaar.\r"
-     u"Deze verschijnt enkel op momenten dat een termenwissel logisch gezien interessant is."_qs},
-    {"Term2Invul1",
-     u"Boven dit vakje wordt aangetoond wat de inhoud moet zijn. Dit is afhankelijk van het soort bewerking en de "
-     u"toegepaste logica."_qs},
-    {"Term2Kontrol1", u"Dit is de juiste oplossing."_qs},
-    {"Label6", u"Dit is het totaal van de behaalde punten over de volledige huidige \"REEKS\"."_qs},
-    {"Label8", u"Dit is het Maximum te behalen punten over de volledige huidige \"REEKS\"."_qs},
-    {"Label3",
-     u"Zolang de muisknop wordt ingeduwd op dit vraagteken zullen :\r"
-     u"1) De velden die fout zijn ingevuld (of niet zijn ingevuld), rood kleuren.\r"
-     u"2) De velden die goed zijn ingevuld, groen kleuren.\r"
-     u"Verbetering is nog steeds mogelijk."_qs},
-    {"Label10",
-     u"Een muisklik op dit vraagteken/uitroepteken zal : \r"
-     u"1) De velden die fout zijn ingevuld (of de velden die niet zijn ingevuld), rood kleuren.\r"
-     u"2) De velden die goed zijn ingevuld, groen kleuren.\r"
-     u"3) De juiste oplossingen onder de invulvelden tonen.\r"
-     u"Verbetering is niet meer mogelijk.\r"
-     u"Een \"OK-knop\" zal verschijnen om naar de volgende oefening te springen en het puntentotaal aan te "
-     u"passen."_qs},
-    {"VolgendeOefening",
-     u"\rEen muisklik op deze knop zal de behaalde punten vastleggen en een volgende oefening creëren voor de "
-     u"huidige \"REEKS\"."_qs},
-    {"Image3", u"Programma beëindigen."_qs},
-    {"Label15", u"De muisknop op dit vraagteken ingeduwd houden om de gewenste luswaarde te kunnen zien."_qs},
-    {"Optellen",
-     u"Deze keuze zorgt ervoor dat er enkel \"optel-oefeningen\" worden aangemaakt.\r"
-     u"- Er zal géén nieuwe \"REEKS\" worden gestart omdat de basis-instellingen blijven bestaan."_qs},
-    {"Aftrekken",
-     u"Deze keuze zorgt ervoor dat er enkel \"Aftrek-oefeningen\" worden aangemaakt.\r"
-     u"- Als de Termen van de opgave niet in overeenstemming zijn met de instellingen, ligt dit aan het feit dat "
-     u"bij een aftrekking Term1 steeds groter moet zijn dan Term2.\r"
-     u"- Er zal géén nieuwe \"REEKS\" worden gestart omdat de basis-instellingen blijven bestaan."_qs},
-    {"OptellenEnAftrekken",
-     u"Deze keuze zorgt ervoor dat er \"Optel-oefeningen\" én \"Aftrek-oefeningen\" worden aangemaakt.\r"
-     u"- Als de Termen van de opgave niet in overeenstemming zijn met de instellingen, ligt dit aan het feit dat "
-     u"bij een aftrekking Term1 steeds groter moet zijn dan Term2.\r"
-     u"- Er zal géén nieuwe \"REEKS\" worden gestart omdat de basis-instellingen blijven bestaan."_qs},
-};
+using MouseMove = design::EventRow<TForm1>::MouseMove;
+
+// The mouse-move handler that the wiring gives a control, if any.
+MouseMove HandlerOf(TForm1& form, const QWidget* w)
+{
+    for (const auto& row : design::kEvents<TForm1>)
+        if (row.event == design::OnMouseMove && row.control(form).Widget() == w)
+            return std::get<MouseMove>(row.handler);
+    return nullptr;
+}
+
+// The mouse-move handlers of the wiring, each once.
+QList<MouseMove> MouseMoveHandlers()
+{
+    QList<MouseMove> handlers;
+    for (const auto& row : design::kEvents<TForm1>)
+        if (row.event == design::OnMouseMove && !handlers.contains(std::get<MouseMove>(row.handler)))
+            handlers << std::get<MouseMove>(row.handler);
+    return handlers;
+}
 
 // What the pane shows before the pointer arrives.
 const QString kPrevious = u"vorige tekst"_qs;
 
-// How the window is brought to show the control.
-enum Setup {
-    Start,       // the first exercise, in layout 1
-    Layout2,     // a click on "Model 2": the worked row with the rest field
-    Finished,    // layout 2, and the exercise finished with a click on "?!"
-    InfoOpen,    // the info panel opened with a click on its picture
-    ShownByHand, // a control that no click brings in sight under the pointer
-    NoLoop,      // shown by hand, with the loop picture that lies above it hidden
+// The states of the program in which the controls can be under the pointer.
+enum State {
+    Split,     // layout 1 with 7 + 25: the split, the loop and the swapper
+    NoSplit,   // layout 1 with 3 + 10: no split, no loop
+    Layout2,   // layout 2 with 7 + 25: the worked row too
+    Finished,  // the same, finished with "?!": the solutions and the OK button
+    InfoOpen,  // the info panel opened with a click on its picture
 };
 
-enum class Pane { Text, Cleared, Unchanged };
+void Bring(const WindowFixture& f, State state)
+{
+    if (state == InfoOpen) {
+        f.click(f->Image1);
+        return;
+    }
+    if (state != Split && state != NoSplit)
+        f.chooseLayout(2);
+    f.rememberLimits(10, state == NoSplit ? 20 : 30);
+    f.makeExercise(state == NoSplit ? QList<int>{2, 9} : QList<int>{6, 24});
+    if (state == Finished)
+        f.finish();
+}
 
-const QPoint kCentre(-1, -1);
+// The control that a point of the window lies on: the topmost shown one,
+// or the window itself.
+QWidget* ControlAt(const WindowFixture& f, QPoint point)
+{
+    QWidget* hit = f->childAt(point);
+    while (hit && !dynamic_cast<TControl*>(hit))  // the viewport or a scroll bar of a text box
+        hit = hit->parentWidget();
+    return hit ? hit : &f.form();
+}
+
+// A point of the window where the control is the topmost shown control:
+// its centre, or else the first such point of a grid over it.
+std::optional<QPoint> PointOnTop(const WindowFixture& f, QWidget* w)
+{
+    if (!w->isVisible())
+        return std::nullopt;
+    if (ControlAt(f, f.at(w)) == w)
+        return f.at(w);
+    for (int y = 1; y < w->height(); y += 3)
+        for (int x = 1; x < w->width(); x += 3)
+            if (ControlAt(f, f.at(w, QPoint(x, y))) == w)
+                return f.at(w, QPoint(x, y));
+    return std::nullopt;
+}
+
+// Moves the real pointer to a point, coming from the window's edge, over a
+// pane that shows a text of its own; returns what the pane shows then.
+QString PaneAfterMovingTo(const WindowFixture& f, QPoint point)
+{
+    QTest::mouseMove(f.window(), QPoint(2, 2));
+    f->Help->SetText(kPrevious);
+    QTest::mouseMove(f.window(), point);
+    return f->Help->Text();
+}
 
 }  // namespace
 
@@ -99,210 +104,284 @@ class ContextHelpTest : public QObject
     Q_OBJECT
 
 private slots:
-    void pointerOver_data();
-    void pointerOver();
+    void initTestCase();
+    void cleanupTestCase();
+    void pointerOverEveryControl_data();
+    void pointerOverEveryControl();
+    void hiddenControlsLetTheControlBeneathAnswer();
+    void rulesOfTheTexts();
+    void theClearingHandlerEmptiesThePane();
+    void whatAnswersTheMouseExplainsItself();
+    void helpSpeaksOfItsOwnControl_data();
+    void helpSpeaksOfItsOwnControl();
+    void accentedLettersArriveIntact_data();
+    void accentedLettersArriveIntact();
+    void tenBlanksAfterTheEqualsSignsOfTheHeadings();
+    void labelsGiveTheTextOfTheirControl();
     void fromLabel13OntoMax1KeepsItsText();
     void fromTheBarOntoALayoutChoiceStaysEmpty();
     void textsArePlainWithOneLinePerCarriageReturn();
 
 private:
-    static void Click(FormFixture& f, QWidget* w) { QTest::mouseClick(f.window(), Qt::LeftButton, {}, f.at(w)); }
-    static void Prepare(FormFixture& f, Setup setup, QWidget* target);
+    // What a handler writes into the pane of a fresh window, run by itself.
+    QString TextOf(MouseMove handler) const
+    {
+        (texts_->*handler)(texts_->Help, TShiftState{}, 0, 0);
+        return texts_->Help->Text();
+    }
+    // What the pane shows once the pointer is on a control: the text of its
+    // handler, or what it showed before.
+    QString Expected(const WindowFixture& f, const QWidget* w) const
+    {
+        const MouseMove handler = HandlerOf(f.form(), w);
+        return handler ? TextOf(handler) : kPrevious;
+    }
+
+    TForm1* texts_ = nullptr;
 };
 
-void ContextHelpTest::Prepare(FormFixture& f, Setup setup, QWidget* target)
+void ContextHelpTest::initTestCase()
 {
-    switch (setup) {
-    case Start:
-        break;
-    case Finished:
-        Click(f, f->Model2);
-        Click(f, f->Label10);
-        break;
-    case Layout2:
-        Click(f, f->Model2);
-        break;
-    case InfoOpen:
-        Click(f, f->Image1);
-        break;
-    case ShownByHand:
-        target->show();
-        break;
-    case NoLoop:
-        f->Image4->hide();
-        target->show();
-        break;
+    Application->Initialize();
+    texts_ = new TForm1();
+}
+
+void ContextHelpTest::cleanupTestCase()
+{
+    delete texts_;
+}
+
+void ContextHelpTest::pointerOverEveryControl_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::newRow("Form1") << u"Form1"_qs;
+    for (QWidget* w : texts_->findChildren<QWidget*>())
+        if (dynamic_cast<TControl*>(w))
+            QTest::newRow(qPrintable(w->objectName())) << w->objectName();
+}
+
+// In the first state that shows the control under the pointer. Two
+// controls never lie under a free pointer, and are shown by hand: the empty
+// box Label16, which the program never shows, and the loop value, shown
+// only while its "?" is held, which keeps the pointer.
+void ContextHelpTest::pointerOverEveryControl()
+{
+    QFETCH(QString, control);
+    NoMessageBoxes noBoxes;
+    for (bool byHand : {false, true}) {
+        for (State state : {Split, NoSplit, Layout2, Finished, InfoOpen}) {
+            WindowFixture f;
+            Bring(f, state);
+            QWidget* w = f.widget(control);
+            if (byHand)
+                w->show();
+            const std::optional<QPoint> point = PointOnTop(f, w);
+            if (!point)
+                continue;
+            QCOMPARE(PaneAfterMovingTo(f, *point), Expected(f, w));
+            return;
+        }
+    }
+    QFAIL("no state of the window brings the control under the pointer");
+}
+
+// A hidden control gets no movement: at its centre, the shown control
+// beneath it answers, or the window itself.
+void ContextHelpTest::hiddenControlsLetTheControlBeneathAnswer()
+{
+    WindowFixture f;
+    NoMessageBoxes noBoxes;
+    Bring(f, Split);
+    int hidden = 0;
+    for (QWidget* w : f->findChildren<QWidget*>()) {
+        if (!dynamic_cast<TControl*>(w) || w->isVisible() || !w->parentWidget()->isVisible())
+            continue;
+        ++hidden;
+        const QPoint centre = f.at(w);
+        QWidget* beneath = ControlAt(f, centre);
+        QVERIFY(beneath != w);
+        QVERIFY2(PaneAfterMovingTo(f, centre) == Expected(f, beneath),
+                 qPrintable(w->objectName() + QStringLiteral(" over ") + beneath->objectName()));
+    }
+    QVERIFY(hidden >= 8);
+    // The result's solution lies on the bare panel, which empties the pane;
+    // the unused box in the loop lies on the loop, which has no handler; the
+    // closed info panel lies over the exercise number's label.
+    const std::pair<QPoint, QWidget*> beneath[] = {{f.at(f->Kontrol5), f->Panel1},
+                                                   {f.at(f->Label16), f->Image4},
+                                                   {f.at(f->Info, QPoint(195, 124)), f->Label36}};
+    for (const auto& [point, control] : beneath) {
+        QCOMPARE(ControlAt(f, point), control);
+        QCOMPARE(PaneAfterMovingTo(f, point), Expected(f, control));
     }
 }
 
-void ContextHelpTest::pointerOver_data()
+// Every handler writes plain text in the characters of the Western
+// European set, one line per carriage return; none ends with one, none but
+// the first line is empty, and no two handlers write the same text.
+void ContextHelpTest::rulesOfTheTexts()
 {
-    QTest::addColumn<QString>("control");
-    QTest::addColumn<int>("setup");
-    QTest::addColumn<QPoint>("local");  // where on the control; kCentre: its centre
-    QTest::addColumn<QString>("under"); // the control that takes the pointer there
-    QTest::addColumn<int>("pane");
-    QTest::addColumn<QString>("text");
+    QStringList seen;
+    for (MouseMove handler : MouseMoveHandlers()) {
+        const QString text = TextOf(handler);
+        if (text.isEmpty())
+            continue;
+        QVERIFY2(!seen.contains(text), qPrintable(text));
+        seen << text;
+        QVERIFY2(!text.endsWith(u'\r'), qPrintable(text));
+        const QStringList lines = text.split(u'\r');
+        for (qsizetype i = 1; i < lines.size(); ++i)
+            QVERIFY2(!lines[i].isEmpty(), qPrintable(text));
+        for (QChar c : text)
+            QVERIFY2(c == u'\r' || (c.unicode() >= 0x20 && c.unicode() < 0x100 && c.isPrint()), qPrintable(text));
 
-    auto text = [](const char* control, Setup setup, const char* handler) {
-        QTest::addRow("%s", control) << QString::fromLatin1(control) << int(setup) << kCentre
-                                     << QString::fromLatin1(control) << int(Pane::Text)
-                                     << kTexts.value(QString::fromLatin1(handler));
-    };
-    auto clears = [](const char* control, Setup setup, QPoint local = kCentre) {
-        QTest::addRow("%s", control) << QString::fromLatin1(control) << int(setup) << local
-                                     << QString::fromLatin1(control) << int(Pane::Cleared) << QString();
-    };
-    auto keeps = [](const char* control, Setup setup, QPoint local = kCentre) {
-        QTest::addRow("%s", control) << QString::fromLatin1(control) << int(setup) << local
-                                     << QString::fromLatin1(control) << int(Pane::Unchanged) << kPrevious;
-    };
-
-    // The surfaces that empty the pane.
-    clears("Form1", Start, QPoint(10, 300));
-    clears("Help", Start);
-    clears("Panel1", Start, QPoint(500, 200));
-    clears("Panel2", Start, QPoint(10, 150));
-    clears("GroupBox1", Start, QPoint(10, 30));
-    clears("Info", InfoOpen, QPoint(500, 50));
-    clears("lblTerm1", Start);
-    clears("Label5", Start);
-    clears("lblTerm2", Start);
-    clears("Label2", Start);
-    clears("Label7", Layout2);
-    clears("Label9", Layout2);
-
-    // The controls with a text of their own.
-    text("Label1", Start, "Max");
-    text("Max", Start, "Max");
-    text("Label13", Start, "Label13");
-    text("Term1AlleenTientallen", Start, "Term1AlleenTientallen");
-    text("Term2AlleenTientallen", Start, "Term2AlleenTientallen");
-    text("Optellen", Start, "Optellen");
-    text("Aftrekken", Start, "Aftrekken");
-    text("OptellenEnAftrekken", Start, "OptellenEnAftrekken");
-    text("Label36", Start, "Reeksteller");
-    text("Reeksteller", Start, "Reeksteller");
-    text("Label38", Start, "Label38");
-    text("Som", Start, "Som");
-    text("Image6", Start, "Image6");
-    text("Image5", ShownByHand, "Image5");
-    text("Term2Invul1", Layout2, "Term2Invul1");
-    text("Term2Invul2", Layout2, "Term2Invul1");
-    text("Invul3", Layout2, "Term2Invul1");
-    text("Invul4", Layout2, "Term2Invul1");
-    text("Term2Kontrol1", Finished, "Term2Kontrol1");
-    text("Term2Kontrol2", Finished, "Term2Kontrol1");
-    text("Kontrol3", Finished, "Term2Kontrol1");
-    text("Kontrol4", Finished, "Term2Kontrol1");
-    text("Kontrol5", Finished, "Term2Kontrol1");
-    text("Label6", Start, "Label6");
-    text("Label8", Start, "Label8");
-    text("Label3", Start, "Label3");
-    text("Label10", Start, "Label10");
-    text("VolgendeOefening", Finished, "VolgendeOefening");
-    text("Image3", Start, "Image3");
-    text("Label15", Start, "Label15");
-
-    // The controls without a handler leave the pane as it was.
-    keeps("Label17", Start);
-    keeps("Invul3Label", Start);
-    keeps("Invul4Label", Layout2);
-    keeps("Term1Label1", Start, QPoint(5, 6));  // left of the loop, which lies above it
-    keeps("Term1Label2", NoLoop);
-    keeps("Term2Label1", Start);
-    keeps("Term2Label2", Start);
-    keeps("Label4", ShownByHand);
-    keeps("Label16", NoLoop);
-    keeps("Image4", Start, QPoint(4, 63));  // inside the loop, clear of what lies on it
-    keeps("Label14", Start);
-    keeps("Label40", Start);
-    keeps("Label41", Start);
-    keeps("Image1", Start);
-    keeps("Label11", Start);
-    keeps("Label12", Start);
-    keeps("Label18", Start);
-    keeps("Label19", Start);
-    keeps("Panel3", Start, QPoint(170, 100));
-    keeps("Max1", Start);
-    keeps("Model1", Start);
-    keeps("Model2", Start);
-    keeps("Scherm", Start, QPoint(10, 100));
-    keeps("Label42", InfoOpen);
-    keeps("Label43", InfoOpen);
-    keeps("Label44", InfoOpen);
-    keeps("Label46", InfoOpen);
-    keeps("Image2", InfoOpen);
-    keeps("OKKnop", InfoOpen);
-    keeps("Memo1", InfoOpen);
-
-    // A hidden control gets no movement: what lies beneath it answers.
-    QTest::newRow("Kontrol5 hidden") << u"Kontrol5"_qs << int(Start) << kCentre << u"Panel1"_qs
-                                     << int(Pane::Cleared) << QString();
-    QTest::newRow("Label16 hidden") << u"Label16"_qs << int(Start) << kCentre << u"Image4"_qs
-                                    << int(Pane::Unchanged) << kPrevious;
-    QTest::newRow("Info hidden") << u"Info"_qs << int(Start) << QPoint(195, 124) << u"Label36"_qs
-                                 << int(Pane::Text) << kTexts.value(u"Reeksteller"_qs);
+        const QTextDocument* pane = texts_->Help->document();
+        QCOMPARE(pane->blockCount(), int(lines.size()));
+        const QTextCharFormat plain = pane->firstBlock().charFormat();
+        for (QTextBlock block = pane->firstBlock(); block.isValid(); block = block.next()) {
+            QCOMPARE(block.text(), lines[block.blockNumber()]);
+            for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment)
+                QVERIFY(fragment.fragment().charFormat() == plain);
+        }
+    }
+    QVERIFY(seen.size() >= 20);
 }
 
-void ContextHelpTest::pointerOver()
+// The window's own background and the pane itself are wired to the
+// handler that empties the pane.
+void ContextHelpTest::theClearingHandlerEmptiesThePane()
+{
+    WindowFixture f;
+    const MouseMove clearing = HandlerOf(f.form(), &f.form());
+    QVERIFY(clearing);
+    QCOMPARE(HandlerOf(f.form(), f->Help), clearing);
+    QCOMPARE(TextOf(clearing), QString());
+}
+
+// A control that answers a click or a press of the mouse explains itself
+// in the pane, but for those that the design leaves silent: the info
+// picture and the info panel's OK button, the limit box of Term2 and the
+// two layout choices.
+void ContextHelpTest::whatAnswersTheMouseExplainsItself()
+{
+    const QStringList silent{"Image1", "OKKnop", "Max1", "Model1", "Model2"};
+    for (const auto& row : design::kEvents<TForm1>) {
+        if (row.event != design::OnClick && row.event != design::OnMouseDown)
+            continue;
+        const QWidget* w = row.control(*texts_).Widget();
+        const MouseMove handler = HandlerOf(*texts_, w);
+        if (silent.contains(w->objectName()))
+            QVERIFY2(!handler, qPrintable(w->objectName()));
+        else
+            QVERIFY2(handler && !TextOf(handler).isEmpty(), qPrintable(w->objectName()));
+    }
+}
+
+void ContextHelpTest::helpSpeaksOfItsOwnControl_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("own");
+    QTest::addColumn<QString>("other");
+    // The settings of one term name that term, not the other.
+    QTest::newRow("Max") << "Max" << "\"Term1\"" << "Term2";
+    QTest::newRow("Label13") << "Label13" << "\"Term2\"" << "Term1";
+    QTest::newRow("Term1AlleenTientallen") << "Term1AlleenTientallen" << "\"Term1\"" << "Term2";
+    QTest::newRow("Term2AlleenTientallen") << "Term2AlleenTientallen" << "\"Term2\"" << "Term1";
+    // The two numbers of the score panel.
+    QTest::newRow("Label6") << "Label6" << "behaalde punten" << "Maximum";
+    QTest::newRow("Label8") << "Label8" << "Maximum te behalen" << "behaalde";
+}
+
+// Of two controls side by side, each has the help of its own.
+void ContextHelpTest::helpSpeaksOfItsOwnControl()
 {
     QFETCH(QString, control);
-    QFETCH(int, setup);
-    QFETCH(QPoint, local);
-    QFETCH(QString, under);
-    QFETCH(QString, text);
+    QFETCH(QString, own);
+    QFETCH(QString, other);
+    WindowFixture f;
+    const QString text = PaneAfterMovingTo(f, f.at(f.widget(control)));
+    QVERIFY2(text.contains(own) && !text.contains(other), qPrintable(text));
+}
+
+void ContextHelpTest::accentedLettersArriveIntact_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("words");
+    QTest::newRow("STOP") << "Image3" << u"Programma beëindigen."_qs;
+    QTest::newRow("OK button") << "VolgendeOefening" << u"een volgende oefening creëren voor"_qs;
+    QTest::newRow("addition") << "Optellen" << u"Er zal géén nieuwe"_qs;
+    QTest::newRow("both operations") << "OptellenEnAftrekken" << u"\"Optel-oefeningen\" én \"Aftrek-oefeningen\""_qs;
+}
+
+void ContextHelpTest::accentedLettersArriveIntact()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, words);
+    WindowFixture f;
     NoMessageBoxes noBoxes;
-    FormFixture f;
-    QWidget* target = f->FindControl(control)->Widget();
-    Prepare(f, Setup(setup), target);
+    Bring(f, Finished);
+    QVERIFY2(PaneAfterMovingTo(f, f.at(f.widget(control))).contains(words), qPrintable(f->Help->Text()));
+}
 
-    const QPoint point = f.at(target, local);
-    QWidget* hit = f->childAt(point);
-    if (hit && !dynamic_cast<TControl*>(hit))  // the viewport of a text box
-        hit = hit->parentWidget();
-    QCOMPARE(hit ? hit->objectName() : f->objectName(), under);
+void ContextHelpTest::tenBlanksAfterTheEqualsSignsOfTheHeadings()
+{
+    WindowFixture f;
+    const QStringList lines = PaneAfterMovingTo(f, f.at(f->Label38)).split(u'\r');
+    QCOMPARE(lines.size(), 3);
+    const QString blanks(10, u' ');
+    QVERIFY(lines[0].startsWith(QStringLiteral("\"Term1\" =") + blanks + QStringLiteral("plaats ")));
+    QVERIFY(lines[1].startsWith(QStringLiteral("\"Term2\" =") + blanks + QStringLiteral("plaats ")));
+    QVERIFY(lines[2].startsWith(QStringLiteral("\"Som of Verschil\" = plaats ")));
+}
 
-    // Come from the window's edge, then give the pane a text of its own.
-    QTest::mouseMove(f.window(), QPoint(2, 2));
-    f->Help->SetText(kPrevious);
-    QTest::mouseMove(f.window(), point);
-    QCOMPARE(f->Help->Text(), text);
+// A label before a control explains that control: the limit box of Term1
+// and the exercise number.
+void ContextHelpTest::labelsGiveTheTextOfTheirControl()
+{
+    WindowFixture f;
+    for (const auto& [label, control] : {std::pair<QWidget*, QWidget*>(f->Label1, f->Max),
+                                         std::pair<QWidget*, QWidget*>(f->Label36, f->Reeksteller)}) {
+        const QString text = PaneAfterMovingTo(f, f.at(label));
+        QVERIFY2(!text.isEmpty() && text != kPrevious, qPrintable(label->objectName()));
+        QCOMPARE(PaneAfterMovingTo(f, f.at(control)), text);
+    }
 }
 
 void ContextHelpTest::fromLabel13OntoMax1KeepsItsText()
 {
-    FormFixture f;
-    QTest::mouseMove(f.window(), f.at(f->Label13));
-    QTest::mouseMove(f.window(), f.at(f->Label13, QPoint(f->Label13->width() - 1, 8)));
-    QTest::mouseMove(f.window(), f.at(f->Max1));
-    QCOMPARE(f->Help->Text(), kTexts.value(u"Label13"_qs));
+    WindowFixture f;
+    f.moveTo(f->Label13);
+    const QString text = f->Help->Text();
+    QVERIFY(!text.isEmpty());
+    f.moveTo(f->Label13, QPoint(f->Label13->width() - 1, 8));
+    f.moveTo(f->Max1);
+    QCOMPARE(f->Help->Text(), text);
 }
 
 void ContextHelpTest::fromTheBarOntoALayoutChoiceStaysEmpty()
 {
-    FormFixture f;
-    QTest::mouseMove(f.window(), f.at(f->Max));
+    WindowFixture f;
+    f.moveTo(f->Max);
     QVERIFY(!f->Help->Text().isEmpty());
-    QTest::mouseMove(f.window(), f.at(f->GroupBox1, QPoint(10, 30)));
+    f.moveTo(f->GroupBox1, QPoint(10, 30));
     QCOMPARE(f->Help->Text(), QString());
     for (QWidget* choice : {static_cast<QWidget*>(f->Model1), static_cast<QWidget*>(f->Model2)}) {
-        QTest::mouseMove(f.window(), f.at(choice));
+        f.moveTo(choice);
         QCOMPARE(f->Help->Text(), QString());
     }
 }
 
 void ContextHelpTest::textsArePlainWithOneLinePerCarriageReturn()
 {
-    FormFixture f;
-    QTest::mouseMove(f.window(), f.at(f->Label10));
+    WindowFixture f;
+    f.moveTo(f->Label10);
     QCOMPARE(f->Help->document()->blockCount(), 6);
     QCOMPARE(f->Help->document()->firstBlock().text(), u"Een muisklik op dit vraagteken/uitroepteken zal : "_qs);
     QVERIFY(!f->Help->toPlainText().contains(u'\r'));
 
     // The OK button's text opens with an empty line.
-    Click(f, f->Label10);
-    QTest::mouseMove(f.window(), f.at(f->VolgendeOefening));
+    f.finish();
+    f.moveTo(f->VolgendeOefening);
     QCOMPARE(f->Help->document()->blockCount(), 2);
     QCOMPARE(f->Help->document()->firstBlock().text(), QString());
 

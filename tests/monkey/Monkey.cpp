@@ -25,15 +25,9 @@ const char* const kResponsive[] = {
     "Optellen", "Aftrekken", "OptellenEnAftrekken", "Model1", "Model2", "Image1", "OKKnop",
 };
 
-// The solution label of each answer field.
-const std::pair<const char*, const char*> kSolutions[] = {
-    {"Som", "Kontrol5"}, {"Term2Invul1", "Term2Kontrol1"}, {"Term2Invul2", "Term2Kontrol2"},
-    {"Invul3", "Kontrol3"}, {"Invul4", "Kontrol4"},
-};
-
 }  // namespace
 
-Monkey::Monkey(const FormFixture& fixture, quint64 seed) : f_(fixture), random_(seed)
+Monkey::Monkey(const WindowFixture& fixture, quint64 seed) : f_(fixture), random_(seed)
 {
     stop_ = f_.find<TImage>("Image3");
     for (QWidget* w : f_->findChildren<QWidget*>()) {
@@ -202,7 +196,7 @@ QString Monkey::TypeAnswer()
 {
     // A learner who knows the answer: select what the field holds and type
     // the solution over it.
-    for (const auto& [field, solution] : kSolutions) {
+    for (const auto& [field, solution] : kAnswerFields) {
         if (f_->focusWidget() != f_.find<TEdit>(field))
             continue;
         const QString answer = f_.find<TLabel>(solution)->Caption();
@@ -220,7 +214,7 @@ QString Monkey::AnswerAll()
     // and the solution typed over what it holds. Points are rare otherwise,
     // and the score needs them to be put to the test.
     QStringList answers;
-    for (const auto& [field, solution] : kSolutions) {
+    for (const auto& [field, solution] : kAnswerFields) {
         TEdit* edit = f_.find<TEdit>(field);
         if (!edit->isVisible())
             continue;

@@ -3,7 +3,7 @@
 // seed replays the same run.
 #pragma once
 
-#include "support/FormFixture.h"
+#include "support/WindowTest.h"
 
 #include <QString>
 #include <QStringList>
@@ -13,7 +13,7 @@
 class Monkey
 {
 public:
-    Monkey(const FormFixture& fixture, quint64 seed);
+    Monkey(const WindowFixture& fixture, quint64 seed);
 
     // Sends one event and tells what it was.
     QString Step();
@@ -43,7 +43,7 @@ private:
     void TypeCharacter(QChar c);
     int Below(int n) { return int(random_() % unsigned(n)); }
 
-    const FormFixture& f_;
+    const WindowFixture& f_;
     std::mt19937_64 random_;
     std::vector<QWidget*> controls_;  // each control once, the ones that respond to input more often
     QWidget* stop_ = nullptr;

@@ -8,7 +8,7 @@
 // and the score after it (with -maxwarnings 0 for more than 2000 events).
 #include "Monkey.h"
 #include "WindowChanges.h"
-#include "WindowInvariants.h"
+#include "support/WindowInvariants.h"
 
 #include "toolkit/System.h"
 
@@ -85,7 +85,7 @@ void MonkeyTest::randomInputKeepsTheWindowWhole()
     previous = qInstallMessageHandler(QuietPlatform);
     ReplayableRandom draws(seed);
     RandomSourceGuard replay(draws);
-    FormFixture f;
+    WindowFixture f;
     NoMessageBoxes noBoxes;
     const WindowInvariants invariants(f.form());
     WindowChanges changes(f.form());

@@ -1,7 +1,6 @@
-// The choices of operation, whole tens and layout: what each change starts.
-#include "SettingsDriver.h"
-
-using namespace settings_test;
+// The choices of operation, whole tens and layout: what each change starts,
+// and what becomes of the points of the exercise that a change replaces.
+#include "support/WindowTest.h"
 
 class ChoicesTest : public QObject
 {
@@ -21,6 +20,10 @@ private slots:
     void selectedRadioButtonRunsNothing();
     void checkBoxesReportEveryChange_data();
     void checkBoxesReportEveryChange();
+    void finishedExerciseReplacedByAChoice_data();
+    void finishedExerciseReplacedByAChoice();
+    void openExerciseReplacedByAChoice_data();
+    void openExerciseReplacedByAChoice();
 };
 
 void ChoicesTest::whatAChangeStarts_data()
@@ -68,26 +71,24 @@ void ChoicesTest::whatAChangeStarts()
     QFETCH(QString, max);
     QFETCH(QString, max1);
     QFETCH(bool, newSeries);
-    FormFixture f;
+    WindowFixture f;
     NoMessageBoxes noBoxes;
-    for (const QString& name : before)
-        Click(f, f->Find<TControl>(name)->Widget());
-    FinishRight(f);
-    PressOk(f);
-    QCOMPARE(SeriesOf(f), (Series{"2", "1", "2"}));
+    f.choose(before);
+    f.finishRight();
+    f.pressOk();
+    QCOMPARE(f.series(), (Series{"2", "1", "2"}));
 
-    ScriptedRandom random{};
-    Script(random, draws);
+    ScriptedRandom random = WindowFixture::scripted(draws);
     RandomSourceGuard guard(random);
-    Click(f, f->Find<TControl>(change)->Widget());
+    f.click(change);
     QCOMPARE(random.Remaining(), std::size_t(0));
-    QCOMPARE(ExerciseShown(f), exercise);
-    QVERIFY(ExerciseIsWhole(f));
-    QCOMPARE(Box(f, "Max")->Text(), max);
-    QCOMPARE(Box(f, "Max1")->Text(), max1);
+    QCOMPARE(f.exerciseShown(), exercise);
+    QCOMPARE(f.invariants().Exercise(), QString());
+    QCOMPARE(f->Max->Text(), max);
+    QCOMPARE(f->Max1->Text(), max1);
     QCOMPARE(f->Oefening.GeldigeMax, QStringLiteral("10"));
     QCOMPARE(f->Oefening.GeldigeMax1, QStringLiteral("10"));
-    QCOMPARE(SeriesOf(f), (newSeries ? Series{"1", "0", "1"} : Series{"2", "1", "2"}));
+    QCOMPARE(f.series(), (newSeries ? Series{"1", "0", "1"} : Series{"2", "1", "2"}));
 }
 
 // Applying the layout makes one exercise and the activation another: the
@@ -97,39 +98,39 @@ void ChoicesTest::activationMakesTwoExercises()
     NoMessageBoxes noBoxes;
     ScriptedRandom random{6, 4, 2, 8};
     RandomSourceGuard guard(random);
-    FormFixture f;
+    WindowFixture f;
     QCOMPARE(random.Remaining(), std::size_t(0));
-    QCOMPARE(ExerciseShown(f), QStringLiteral("3 + 9"));
-    QCOMPARE(SeriesOf(f), (Series{"1", "0", "1"}));
+    QCOMPARE(f.exerciseShown(), QStringLiteral("3 + 9"));
+    QCOMPARE(f.series(), (Series{"1", "0", "1"}));
 }
 
 void ChoicesTest::subtractionKeepsMax1WithinMax()
 {
-    FormFixture f;
+    WindowFixture f;
     NoMessageBoxes noBoxes;
-    SetLimit(f, "Max", QStringLiteral("30"));
-    SetLimit(f, "Max1", QStringLiteral("50"));
+    f.setLimit("Max", QStringLiteral("30"));
+    f.setLimit("Max1", QStringLiteral("50"));
     ScriptedRandom random{22, 4};
     RandomSourceGuard guard(random);
-    Choose(f, "Aftrekken");
-    QCOMPARE(Box(f, "Max")->Text(), QStringLiteral("30"));
-    QCOMPARE(Box(f, "Max1")->Text(), QStringLiteral("30"));
-    QCOMPARE(ExerciseShown(f), QStringLiteral("23 - 5"));
+    f.choose("Aftrekken");
+    QCOMPARE(f->Max->Text(), QStringLiteral("30"));
+    QCOMPARE(f->Max1->Text(), QStringLiteral("30"));
+    QCOMPARE(f.exerciseShown(), QStringLiteral("23 - 5"));
     QCOMPARE(f->Oefening.GeldigeMax1, QStringLiteral("50"));
 }
 
 // Term1 whole tens with Max at 20: choosing both operations raises it to 30.
 void ChoicesTest::term1WholeTensRaisesForBothOperations()
 {
-    FormFixture f;
+    WindowFixture f;
     NoMessageBoxes noBoxes;
-    Choose(f, "Term1AlleenTientallen");
-    QCOMPARE(Box(f, "Max")->Text(), QStringLiteral("20"));
+    f.choose("Term1AlleenTientallen");
+    QCOMPARE(f->Max->Text(), QStringLiteral("20"));
     ScriptedRandom random{9, 22, 4};
     RandomSourceGuard guard(random);
-    Choose(f, "OptellenEnAftrekken");
-    QCOMPARE(Box(f, "Max")->Text(), QStringLiteral("30"));
-    QCOMPARE(ExerciseShown(f), QStringLiteral("20 - 5"));
+    f.choose("OptellenEnAftrekken");
+    QCOMPARE(f->Max->Text(), QStringLiteral("30"));
+    QCOMPARE(f.exerciseShown(), QStringLiteral("20 - 5"));
     QCOMPARE(random.Remaining(), std::size_t(0));
 }
 
@@ -137,41 +138,41 @@ void ChoicesTest::term1WholeTensRaisesForBothOperations()
 // addition and the subtraction's limits after a subtraction.
 void ChoicesTest::bothOperationsChangeTheBoxesPerExercise()
 {
-    FormFixture f;
+    WindowFixture f;
     NoMessageBoxes noBoxes;
     ScriptedRandom random{9, 11, 4};
     RandomSourceGuard guard(random);
-    Choose(f, "OptellenEnAftrekken");
-    QCOMPARE(ExerciseShown(f), QStringLiteral("12 - 5"));
-    QCOMPARE(Box(f, "Max")->Text(), QStringLiteral("20"));
+    f.choose("OptellenEnAftrekken");
+    QCOMPARE(f.exerciseShown(), QStringLiteral("12 - 5"));
+    QCOMPARE(f->Max->Text(), QStringLiteral("20"));
     random.Append({0, 6, 4});
-    Finish(f);
-    PressOk(f);
-    QCOMPARE(ExerciseShown(f), QStringLiteral("7 + 5"));
-    QCOMPARE(Box(f, "Max")->Text(), QStringLiteral("10"));
+    f.finish();
+    f.pressOk();
+    QCOMPARE(f.exerciseShown(), QStringLiteral("7 + 5"));
+    QCOMPARE(f->Max->Text(), QStringLiteral("10"));
     random.Append({7, 11, 4});
-    Finish(f);
-    PressOk(f);
-    QCOMPARE(Box(f, "Max")->Text(), QStringLiteral("20"));
+    f.finish();
+    f.pressOk();
+    QCOMPARE(f->Max->Text(), QStringLiteral("20"));
     QCOMPARE(random.Remaining(), std::size_t(0));
 }
 
 void ChoicesTest::uncheckingTerm1StillRaisesForSubtraction()
 {
-    FormFixture f;
+    WindowFixture f;
     NoMessageBoxes noBoxes;
-    Choose(f, "Term1AlleenTientallen");
+    f.choose("Term1AlleenTientallen");
     ScriptedRandom random{0, 16, 4};
     RandomSourceGuard guard(random);
     // Both operations, and an addition drawn: it leaves Max at 20.
-    Choose(f, "OptellenEnAftrekken");
-    QCOMPARE(ExerciseShown(f), QStringLiteral("10 + 5"));
-    QCOMPARE(Box(f, "Max")->Text(), QStringLiteral("20"));
+    f.choose("OptellenEnAftrekken");
+    QCOMPARE(f.exerciseShown(), QStringLiteral("10 + 5"));
+    QCOMPARE(f->Max->Text(), QStringLiteral("20"));
     random.Append({9, 11, 4});
-    Click(f, f.find<TCheckBox>("Term1AlleenTientallen"));
-    QVERIFY(!f.find<TCheckBox>("Term1AlleenTientallen")->Checked());
-    QCOMPARE(Box(f, "Max")->Text(), QStringLiteral("30"));
-    QCOMPARE(ExerciseShown(f), QStringLiteral("12 - 5"));
+    f.click("Term1AlleenTientallen");
+    QVERIFY(!f->Term1AlleenTientallen->Checked());
+    QCOMPARE(f->Max->Text(), QStringLiteral("30"));
+    QCOMPARE(f.exerciseShown(), QStringLiteral("12 - 5"));
     QCOMPARE(random.Remaining(), std::size_t(0));
 }
 
@@ -179,19 +180,19 @@ void ChoicesTest::uncheckingTerm1StillRaisesForSubtraction()
 // the choice makes its exercise.
 void ChoicesTest::choiceWhileABoxHasTheFocus()
 {
-    FormFixture f;
+    WindowFixture f;
     NoMessageBoxes noBoxes;
-    FinishRight(f);
-    PressOk(f);
-    Click(f, Box(f, "Max"));
-    Type(f, QStringLiteral("50"));
+    f.finishRight();
+    f.pressOk();
+    f.click("Max");
+    f.type(QStringLiteral("50"));
     ScriptedRandom random{26, 4, 31, 4};
     RandomSourceGuard guard(random);
-    Click(f, f.find<TRadioButton>("Aftrekken"));
+    f.click("Aftrekken");
     QCOMPARE(f->Oefening.GeldigeMax, QStringLiteral("50"));
-    QCOMPARE(SeriesOf(f), (Series{"1", "0", "1"}));
-    QVERIFY(f.find<TRadioButton>("Aftrekken")->Checked());
-    QCOMPARE(ExerciseShown(f), QStringLiteral("32 - 5"));
+    QCOMPARE(f.series(), (Series{"1", "0", "1"}));
+    QVERIFY(f->Aftrekken->Checked());
+    QCOMPARE(f.exerciseShown(), QStringLiteral("32 - 5"));
     QCOMPARE(random.Remaining(), std::size_t(0));
 }
 
@@ -199,17 +200,17 @@ void ChoicesTest::choiceWhileABoxHasTheFocus()
 // selection within the group, and the newly selected button reports.
 void ChoicesTest::arrowKeysSelectTheNextOperation()
 {
-    FormFixture f;
+    WindowFixture f;
     NoMessageBoxes noBoxes;
-    auto* optellen = f.find<TRadioButton>("Optellen");
+    auto* optellen = f->Optellen;
     optellen->SetFocus();
     ScriptedRandom random{11, 4};
     RandomSourceGuard guard(random);
     QTest::keyClick(f.window(), Qt::Key_Down);
-    QVERIFY(f.find<TRadioButton>("Aftrekken")->Checked());
+    QVERIFY(f->Aftrekken->Checked());
     QVERIFY(!optellen->Checked());
-    QCOMPARE(ExerciseShown(f), QStringLiteral("12 - 5"));
-    QCOMPARE(Box(f, "Max")->Text(), QStringLiteral("20"));
+    QCOMPARE(f.exerciseShown(), QStringLiteral("12 - 5"));
+    QCOMPARE(f->Max->Text(), QStringLiteral("20"));
     QCOMPARE(random.Remaining(), std::size_t(0));
 }
 
@@ -226,14 +227,14 @@ void ChoicesTest::selectedRadioButtonRunsNothing_data()
 void ChoicesTest::selectedRadioButtonRunsNothing()
 {
     QFETCH(QString, button);
-    FormFixture f;
+    WindowFixture f;
     NoMessageBoxes noBoxes;
     auto* radio = f->Find<TRadioButton>(button);
-    Choose(f, qPrintable(button));
-    Type(f, QStringLiteral("7"));
+    f.choose(button);
+    f.type(QStringLiteral("7"));
     ScriptedRandom random{};
     RandomSourceGuard guard(random);
-    Click(f, radio);
+    f.click(radio);
     QVERIFY(radio->Checked());
     for (const char* group : {"GroupBox1", "Scherm"}) {
         int selected = 0;
@@ -241,7 +242,7 @@ void ChoicesTest::selectedRadioButtonRunsNothing()
             selected += r->Checked();
         QCOMPARE(selected, 1);
     }
-    QCOMPARE(f.find<TEdit>("Som")->Text(), QStringLiteral("7"));
+    QCOMPARE(f->Som->Text(), QStringLiteral("7"));
 }
 
 void ChoicesTest::checkBoxesReportEveryChange_data()
@@ -255,18 +256,69 @@ void ChoicesTest::checkBoxesReportEveryChange_data()
 void ChoicesTest::checkBoxesReportEveryChange()
 {
     QFETCH(QString, box);
-    FormFixture f;
+    WindowFixture f;
     NoMessageBoxes noBoxes;
     auto* check = f->Find<TCheckBox>(box);
     for (bool ticked : {true, false, true}) {
-        FinishRight(f);
-        PressOk(f);
-        QCOMPARE(SeriesOf(f).number, QStringLiteral("2"));
-        Click(f, check);
+        f.finishRight();
+        f.pressOk();
+        QCOMPARE(f.series().number, QStringLiteral("2"));
+        f.click(check);
         QCOMPARE(check->Checked(), ticked);
-        QCOMPARE(SeriesOf(f), (Series{"1", "0", "1"}));
-        QCOMPARE(f.find<TBitBtn>("VolgendeOefening")->Visible(), false);
+        QCOMPARE(f.series(), (Series{"1", "0", "1"}));
+        QCOMPARE(f->VolgendeOefening->Visible(), false);
     }
+}
+
+void ChoicesTest::finishedExerciseReplacedByAChoice_data()
+{
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<QString>("change");
+    QTest::newRow("subtraction only") << QStringList{} << "Aftrekken";
+    QTest::newRow("both") << QStringList{} << "OptellenEnAftrekken";
+    QTest::newRow("addition only") << QStringList{"Aftrekken"} << "Optellen";
+    QTest::newRow("layout 2") << QStringList{} << "Model2";
+    QTest::newRow("layout 1") << QStringList{"Model2"} << "Model1";
+}
+
+// "?!", a change, "?!" again: two exercises, two points, and the exercise
+// number moves on as after OK.
+void ChoicesTest::finishedExerciseReplacedByAChoice()
+{
+    QFETCH(QStringList, before);
+    QFETCH(QString, change);
+    WindowFixture f;
+    NoMessageBoxes noBoxes;
+    f.choose(before);
+    f.finishRight();
+    QCOMPARE(f.series(), (Series{"1", "1", "1"}));
+    f.choose(change);
+    QCOMPARE(f.series(), (Series{"2", "1", "2"}));
+    QVERIFY(!f->VolgendeOefening->Visible());
+    f.finishRight();
+    QCOMPARE(f.series(), (Series{"2", "2", "2"}));
+    f.pressOk();
+    QCOMPARE(f.series(), (Series{"3", "2", "3"}));
+}
+
+void ChoicesTest::openExerciseReplacedByAChoice_data()
+{
+    finishedExerciseReplacedByAChoice_data();
+}
+
+// An exercise replaced before "?!" earns nothing and keeps its place.
+void ChoicesTest::openExerciseReplacedByAChoice()
+{
+    QFETCH(QStringList, before);
+    QFETCH(QString, change);
+    WindowFixture f;
+    NoMessageBoxes noBoxes;
+    f.choose(before);
+    f.answerRight();
+    f.choose(change);
+    QCOMPARE(f.series(), (Series{"1", "0", "1"}));
+    f.finishRight();
+    QCOMPARE(f.series(), (Series{"1", "1", "1"}));
 }
 
 QTEST_MAIN(ChoicesTest)

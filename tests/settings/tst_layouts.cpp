@@ -1,7 +1,5 @@
 // The two screen layouts: where the answer fields stand and what shows.
-#include "SettingsDriver.h"
-
-using namespace settings_test;
+#include "support/WindowTest.h"
 
 namespace {
 
@@ -21,7 +19,7 @@ constexpr Position kLayout2[] = {{"Som", 417, 76},      {"Label17", 402, 42},   
 // No layout moves these.
 constexpr Position kFixed[] = {{"Invul4", 343, 76}, {"Label7", 306, 76}, {"Label9", 389, 75}, {"Label2", 211, 76}};
 
-void VerifyPositions(const FormFixture& f, std::span<const Position> positions)
+void VerifyPositions(const WindowFixture& f, std::span<const Position> positions)
 {
     for (const Position& p : positions) {
         const TControl* control = f->FindControl(QString::fromLatin1(p.control));
@@ -30,7 +28,7 @@ void VerifyPositions(const FormFixture& f, std::span<const Position> positions)
     }
 }
 
-bool Shown(const FormFixture& f, const char* name)
+bool Shown(const WindowFixture& f, const char* name)
 {
     return f->FindControl(QString::fromLatin1(name))->Visible();
 }
@@ -52,24 +50,24 @@ private slots:
 
 void LayoutsTest::startsInLayout1()
 {
-    FormFixture f;
-    QVERIFY(f.find<TRadioButton>("Model1")->Checked());
+    WindowFixture f;
+    QVERIFY(f->Model1->Checked());
     VerifyPositions(f, kLayout1);
     VerifyPositions(f, kFixed);
     // The loop value field is typed inside the loop.
-    const QRect loop = f.find<TImage>("Image4")->geometry();
-    QVERIFY(loop.contains(f.find<TEdit>("Invul3")->geometry()));
+    const QRect loop = f->Image4->geometry();
+    QVERIFY(loop.contains(f->Invul3->geometry()));
 }
 
 void LayoutsTest::switchingMovesTheFields()
 {
-    FormFixture f;
+    WindowFixture f;
     NoMessageBoxes noBoxes;
     for (int round = 0; round < 2; ++round) {
-        Click(f, f.find<TRadioButton>("Model2"));
+        f.click("Model2");
         VerifyPositions(f, kLayout2);
         VerifyPositions(f, kFixed);
-        Click(f, f.find<TRadioButton>("Model1"));
+        f.click("Model1");
         VerifyPositions(f, kLayout1);
         VerifyPositions(f, kFixed);
     }
@@ -85,15 +83,15 @@ void LayoutsTest::eachApplicationMakesOneExercise_data()
 void LayoutsTest::eachApplicationMakesOneExercise()
 {
     QFETCH(QString, layout);
-    FormFixture f;
+    WindowFixture f;
     NoMessageBoxes noBoxes;
     f->Find<TRadioButton>(layout)->SetChecked(true);
     ScriptedRandom random{6, 4};
     RandomSourceGuard guard(random);
     FormProbe::PasModelToe(f.form());
     QCOMPARE(random.Remaining(), std::size_t(0));
-    QCOMPARE(ExerciseShown(f), QStringLiteral("7 + 5"));
-    QVERIFY(f.find<TEdit>("Som")->Focused());
+    QCOMPARE(f.exerciseShown(), QStringLiteral("7 + 5"));
+    QVERIFY(f->Som->Focused());
 }
 
 void LayoutsTest::whatEachLayoutShows_data()
@@ -117,15 +115,14 @@ void LayoutsTest::whatEachLayoutShows()
     QFETCH(QList<int>, draws);
     QFETCH(bool, split);
     QFETCH(bool, rowShown);
-    FormFixture f;
+    WindowFixture f;
     NoMessageBoxes noBoxes;
-    SetLimit(f, "Max1", QStringLiteral("20"));
+    f.setLimit("Max1", QStringLiteral("20"));
     if (layout == QLatin1String("Model1"))
-        Click(f, f.find<TRadioButton>("Model2"));
-    ScriptedRandom random{};
-    Script(random, draws);
+        f.click("Model2");
+    ScriptedRandom random = WindowFixture::scripted(draws);
     RandomSourceGuard guard(random);
-    Click(f, f->Find<TRadioButton>(layout));
+    f.click(layout);
     QCOMPARE(random.Remaining(), std::size_t(0));
     QCOMPARE(Shown(f, "Invul3"), split);
     QCOMPARE(Shown(f, "Invul3Label"), split);

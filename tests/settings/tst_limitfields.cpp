@@ -1,7 +1,10 @@
-// The limit boxes Max and Max1, driven by real typing and clicking.
-#include "SettingsDriver.h"
+// The limit boxes Max and Max1, driven by real typing and clicking: what
+// each way of leaving a box keeps, a box left unfinished when the OK button
+// takes Enter, and no error box on any settings path.
+#include "support/WindowTest.h"
+#include "toolkit/SysUtils.h"
 
-using namespace settings_test;
+#include <QClipboard>
 
 class LimitFieldsTest : public QObject
 {
@@ -21,6 +24,10 @@ private slots:
     void focusHidesTheOkButton();
     void max1AboveMaxIsAccepted();
     void noMoreThanTwoCharacters();
+    void unfinishedBoxAndTheOkButton_data();
+    void unfinishedBoxAndTheOkButton();
+    void emptiedMax1MakesAProperSubtraction();
+    void noMessageBoxOnAnySettingsPath();
 };
 
 void LimitFieldsTest::workedTable_data()
@@ -50,29 +57,29 @@ void LimitFieldsTest::workedTable()
     QFETCH(bool, byEnter);
     QFETCH(QString, typed);
     QFETCH(QString, kept);
-    FormFixture f;
+    WindowFixture f;
     NoMessageBoxes noBoxes;
-    TEdit* edit = Box(f, qPrintable(box));
-    SetLimit(f, qPrintable(box), QStringLiteral("40"));
+    TEdit* edit = f.find<TEdit>(box);
+    f.setLimit(box, QStringLiteral("40"));
     QCOMPARE(edit->Text(), QStringLiteral("40"));
-    Finish(f);
-    PressOk(f);
-    QCOMPARE(SeriesOf(f).number, QStringLiteral("2"));
+    f.finish();
+    f.pressOk();
+    QCOMPARE(f.series().number, QStringLiteral("2"));
 
-    Click(f, edit);
+    f.click(edit);
     QCOMPARE(edit->Text(), QString());
-    Type(f, typed);
+    f.type(typed);
     if (byEnter)
-        PressEnter(f);
+        f.enter();
     else
-        Click(f, f.find<TEdit>("Som"));
+        f.click("Som");
 
-    QVERIFY(f.find<TEdit>("Som")->Focused());
+    QVERIFY(f->Som->Focused());
     const QString& remembered = box == QLatin1String("Max") ? f->Oefening.GeldigeMax : f->Oefening.GeldigeMax1;
     QCOMPARE(remembered, kept);
     QCOMPARE(edit->Text(), kept);
-    QCOMPARE(SeriesOf(f), (Series{"1", "0", "1"}));
-    QVERIFY(ExerciseIsWhole(f));
+    QCOMPARE(f.series(), (Series{"1", "0", "1"}));
+    QCOMPARE(f.invariants().Exercise(), QString());
 }
 
 void LimitFieldsTest::term1WholeTens_data()
@@ -97,42 +104,41 @@ void LimitFieldsTest::term1WholeTens()
     QFETCH(QString, typed);
     QFETCH(QString, remembered);
     QFETCH(QString, shown);
-    FormFixture f;
+    WindowFixture f;
     NoMessageBoxes noBoxes;
-    if (auto* radio = f.find<TRadioButton>(qPrintable(operation)); !radio->Checked())
-        Click(f, radio);
-    Click(f, f.find<TCheckBox>("Term1AlleenTientallen"));
-    QVERIFY(f.find<TCheckBox>("Term1AlleenTientallen")->Checked());
+    f.choose(operation);
+    f.click("Term1AlleenTientallen");
+    QVERIFY(f->Term1AlleenTientallen->Checked());
 
-    SetLimit(f, "Max", typed);
+    f.setLimit("Max", typed);
     QCOMPARE(f->Oefening.GeldigeMax, remembered);
-    QCOMPARE(Box(f, "Max")->Text(), shown);
-    const int term1 = StrToInt(f.find<TLabel>("lblTerm1")->Caption());
+    QCOMPARE(f->Max->Text(), shown);
+    const int term1 = StrToInt(f->lblTerm1->Caption());
     QVERIFY(term1 % 10 == 0 && term1 < StrToInt(shown));
 }
 
 // After 47 the box shows 40, and the new addition keeps Term1 below it.
 void LimitFieldsTest::additionWritesTheLimitBack()
 {
-    FormFixture f;
+    WindowFixture f;
     NoMessageBoxes noBoxes;
     for (int i = 0; i < 20; ++i) {
-        SetLimit(f, "Max", QStringLiteral("47"));
-        QCOMPARE(Box(f, "Max")->Text(), QStringLiteral("40"));
-        QVERIFY(StrToInt(f.find<TLabel>("lblTerm1")->Caption()) < 40);
+        f.setLimit("Max", QStringLiteral("47"));
+        QCOMPARE(f->Max->Text(), QStringLiteral("40"));
+        QVERIFY(StrToInt(f->lblTerm1->Caption()) < 40);
     }
 }
 
 void LimitFieldsTest::enterAppliesAtOnce()
 {
-    FormFixture f;
+    WindowFixture f;
     NoMessageBoxes noBoxes;
-    Click(f, Box(f, "Max1"));
-    Type(f, QStringLiteral("30"));
-    QVERIFY(Box(f, "Max1")->Focused());
+    f.click("Max1");
+    f.type(QStringLiteral("30"));
+    QVERIFY(f->Max1->Focused());
     QCOMPARE(f->Oefening.GeldigeMax1, QStringLiteral("10"));
-    PressEnter(f);
-    QVERIFY(f.find<TEdit>("Som")->Focused());
+    f.enter();
+    QVERIFY(f->Som->Focused());
     QCOMPARE(f->Oefening.GeldigeMax1, QStringLiteral("30"));
 }
 
@@ -140,34 +146,34 @@ void LimitFieldsTest::enterAppliesAtOnce()
 // exercise and a new series all the same.
 void LimitFieldsTest::leavingUntouchedStillStartsOver()
 {
-    FormFixture f;
+    WindowFixture f;
     NoMessageBoxes noBoxes;
-    FinishRight(f);
-    PressOk(f);
-    QCOMPARE(SeriesOf(f), (Series{"2", "1", "2"}));
-    Type(f, QStringLiteral("7"));
-    QCOMPARE(f.find<TEdit>("Som")->Text(), QStringLiteral("7"));
+    f.finishRight();
+    f.pressOk();
+    QCOMPARE(f.series(), (Series{"2", "1", "2"}));
+    f.type(QStringLiteral("7"));
+    QCOMPARE(f->Som->Text(), QStringLiteral("7"));
 
-    Click(f, Box(f, "Max"));
-    Click(f, f.find<TEdit>("Som"));
-    QCOMPARE(Box(f, "Max")->Text(), QStringLiteral("10"));
-    QCOMPARE(f.find<TEdit>("Som")->Text(), QString());
-    QCOMPARE(SeriesOf(f), (Series{"1", "0", "1"}));
+    f.click("Max");
+    f.click("Som");
+    QCOMPARE(f->Max->Text(), QStringLiteral("10"));
+    QCOMPARE(f->Som->Text(), QString());
+    QCOMPARE(f.series(), (Series{"1", "0", "1"}));
 }
 
 void LimitFieldsTest::clickingAFocusedBoxEmptiesItAgain()
 {
-    FormFixture f;
+    WindowFixture f;
     NoMessageBoxes noBoxes;
-    SetLimit(f, "Max", QStringLiteral("60"));
-    Click(f, Box(f, "Max"));
-    Type(f, QStringLiteral("4"));
-    Click(f, Box(f, "Max"));
-    QCOMPARE(Box(f, "Max")->Text(), QString());
-    QVERIFY(Box(f, "Max")->Focused());
+    f.setLimit("Max", QStringLiteral("60"));
+    f.click("Max");
+    f.type(QStringLiteral("4"));
+    f.click("Max");
+    QCOMPARE(f->Max->Text(), QString());
+    QVERIFY(f->Max->Focused());
     // The second click did not enter the box again: 60 is still the text
     // to go back to.
-    PressEnter(f);
+    f.enter();
     QCOMPARE(f->Oefening.GeldigeMax, QStringLiteral("60"));
 }
 
@@ -196,72 +202,206 @@ void LimitFieldsTest::clickFromBoxToBoxKeepsTheLimits()
     QFETCH(QStringList, steps);
     QFETCH(QString, maxAfter);
     QFETCH(QString, max1After);
-    FormFixture f;
+    WindowFixture f;
     NoMessageBoxes noBoxes;
-    SetLimit(f, "Max", max);
-    SetLimit(f, "Max1", max1);
+    f.setLimit("Max", max);
+    f.setLimit("Max1", max1);
     for (const QString& step : steps) {
         if (step == QLatin1String("Enter"))
-            PressEnter(f);
+            f.enter();
         else if (step.startsWith(u'M'))
-            Click(f, Box(f, qPrintable(step)));
+            f.click(step);
         else
-            Type(f, step);
+            f.type(step);
     }
-    QCOMPARE(Box(f, "Max")->Text(), maxAfter);
-    QCOMPARE(Box(f, "Max1")->Text(), max1After);
+    QCOMPARE(f->Max->Text(), maxAfter);
+    QCOMPARE(f->Max1->Text(), max1After);
     QCOMPARE(f->Oefening.GeldigeMax, maxAfter);
     QCOMPARE(f->Oefening.GeldigeMax1, max1After);
 }
 
 void LimitFieldsTest::focusHidesTheOkButton()
 {
-    FormFixture f;
+    WindowFixture f;
     NoMessageBoxes noBoxes;
-    auto* ok = f.find<TBitBtn>("VolgendeOefening");
-    Finish(f);
+    auto* ok = f->VolgendeOefening;
+    f.finish();
     QVERIFY(ok->Visible());
-    Click(f, Box(f, "Max1"));
+    f.click("Max1");
     QVERIFY(!ok->Visible());
     // A label takes no focus: the box keeps it.
-    Click(f, f.find<TLabel>("Label3"));
+    f.click("Label3");
     QVERIFY(!ok->Visible());
-    QVERIFY(Box(f, "Max1")->Focused());
-    PressEnter(f);
+    QVERIFY(f->Max1->Focused());
+    f.enter();
     QVERIFY(!ok->Visible());
     // Only "?!" shows it again while a box has the focus.
-    Click(f, Box(f, "Max"));
-    Finish(f);
+    f.click("Max");
+    f.finish();
     QVERIFY(ok->Visible());
-    QVERIFY(Box(f, "Max")->Focused());
+    QVERIFY(f->Max->Focused());
 }
 
 void LimitFieldsTest::max1AboveMaxIsAccepted()
 {
-    FormFixture f;
+    WindowFixture f;
     NoMessageBoxes noBoxes;
-    SetLimit(f, "Max1", QStringLiteral("50"));
+    f.setLimit("Max1", QStringLiteral("50"));
     QCOMPARE(f->Oefening.GeldigeMax1, QStringLiteral("50"));
-    QCOMPARE(Box(f, "Max1")->Text(), QStringLiteral("50"));
-    QCOMPARE(Box(f, "Max")->Text(), QStringLiteral("10"));
+    QCOMPARE(f->Max1->Text(), QStringLiteral("50"));
+    QCOMPARE(f->Max->Text(), QStringLiteral("10"));
 }
 
 void LimitFieldsTest::noMoreThanTwoCharacters()
 {
-    FormFixture f;
+    WindowFixture f;
     NoMessageBoxes noBoxes;
-    Click(f, Box(f, "Max"));
-    Type(f, QStringLiteral("123"));
-    QCOMPARE(Box(f, "Max")->Text(), QStringLiteral("12"));
-    PressEnter(f);
+    f.click("Max");
+    f.type(QStringLiteral("123"));
+    QCOMPARE(f->Max->Text(), QStringLiteral("12"));
+    f.enter();
     QCOMPARE(f->Oefening.GeldigeMax, QStringLiteral("10"));
 
     QApplication::clipboard()->setText(QStringLiteral("345"));
-    Click(f, Box(f, "Max1"));
+    f.click("Max1");
     QTest::keyClick(f.window(), Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(Box(f, "Max1")->Text(), QStringLiteral("34"));
-    PressEnter(f);
+    QCOMPARE(f->Max1->Text(), QStringLiteral("34"));
+    f.enter();
     QCOMPARE(f->Oefening.GeldigeMax1, QStringLiteral("30"));
+}
+
+void LimitFieldsTest::unfinishedBoxAndTheOkButton_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    for (const char* operation : {"Aftrekken", "OptellenEnAftrekken", "Optellen"}) {
+        for (const char* box : {"Max", "Max1"}) {
+            for (const char* typed : {"", "0", "-5", "-", "+", "ab", "5", "4.", "70"})
+                QTest::addRow("%s %s '%s'", operation, box, typed) << operation << box << typed;
+        }
+    }
+}
+
+// The box has the focus, "?!" shows the OK button, and Enter in the box
+// goes to that button: a new exercise is made from whatever the box holds,
+// and the box is left after it.
+void LimitFieldsTest::unfinishedBoxAndTheOkButton()
+{
+    QFETCH(QString, operation);
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    WindowFixture f;
+    NoMessageBoxes noBoxes;
+    f.choose(operation);
+    TEdit* edit = f.find<TEdit>(box);
+    const QString before = edit->Text();
+    f.click(edit);
+    f.type(typed);
+    f.finish();
+    QVERIFY(f->VolgendeOefening->Visible());
+    QVERIFY(edit->Focused());
+    f.enter();
+
+    QVERIFY(f->Som->Focused());
+    QCOMPARE(f.invariants().Exercise(), QString());
+    QVERIFY(WindowInvariants::IsLimit(f->Max->Text()));
+    QVERIFY(WindowInvariants::IsLimit(f->Max1->Text()));
+    const QString& remembered = box == QLatin1String("Max") ? f->Oefening.GeldigeMax : f->Oefening.GeldigeMax1;
+    QVERIFY(WindowInvariants::IsLimit(remembered));
+    // An addition puts the remembered limit back before the box is left.
+    if (operation == QLatin1String("Optellen"))
+        QCOMPARE(remembered, before);
+    QCOMPARE(f.series(), (Series{"1", "0", "1"}));
+}
+
+// The exercise of the OK button is drawn from the remembered limits (a
+// draw below 10 for Term2), and the box's own leave handling follows with
+// the next exercise.
+void LimitFieldsTest::emptiedMax1MakesAProperSubtraction()
+{
+    WindowFixture f;
+    NoMessageBoxes noBoxes;
+    f.choose("Aftrekken");
+    f.click("Max1");
+    f.finish();
+    ScriptedRandom random{11, 8, 12, 5};
+    RandomSourceGuard guard(random);
+    f.enter();
+    QCOMPARE(random.Remaining(), std::size_t(0));
+    QCOMPARE(f.exerciseShown(), QStringLiteral("13 - 6"));
+    QCOMPARE(f.invariants().Exercise(), QString());
+    QCOMPARE(f->Max1->Text(), QStringLiteral("10"));
+    QCOMPARE(f->Oefening.GeldigeMax1, QStringLiteral("10"));
+}
+
+// Every setting state, every box, texts of every kind and every way of
+// leaving a box; the exercise on screen must always add up, and the boxes
+// hold limits once they are left.
+void LimitFieldsTest::noMessageBoxOnAnySettingsPath()
+{
+    WindowFixture f;
+    NoMessageBoxes noBoxes;
+    auto* term1 = f->Term1AlleenTientallen;
+    auto* term2 = f->Term2AlleenTientallen;
+    const QStringList texts = {"", "0", "-9", "+", "a", "5", "25", "99", " 4"};
+    int steps = 0;
+    auto verify = [&](const char* how) {
+        ++steps;
+        const QString where = QStringLiteral("step %1 (%2): %3 / %4").arg(steps).arg(how)
+                                  .arg(f->Max->Text(), f->Max1->Text());
+        const QString broken = f.invariants().Exercise();
+        QVERIFY2(broken.isEmpty(), qPrintable(where + QStringLiteral(": ") + broken));
+        QVERIFY2(WindowInvariants::IsLimit(f->Max->Text()) && WindowInvariants::IsLimit(f->Max1->Text()),
+                 qPrintable(where));
+        if (f->Label5->Caption() == QLatin1String("-"))
+            QVERIFY2(StrToInt(f->Max1->Text()) <= StrToInt(f->Max->Text()), qPrintable(where));
+    };
+    for (const char* operation : {"Optellen", "Aftrekken", "OptellenEnAftrekken"}) {
+        f.choose(operation);
+        verify(operation);
+        for (const char* layout : {"Model1", "Model2"}) {
+            f.choose(layout);
+            verify(layout);
+            for (int ticks = 0; ticks < 4; ++ticks) {
+                if (term1->Checked() != bool(ticks & 1))
+                    f.click(term1);
+                if (term2->Checked() != bool(ticks & 2))
+                    f.click(term2);
+                verify("ticks");
+                for (const char* box : {"Max", "Max1"}) {
+                    const char* other = box == QLatin1String("Max") ? "Max1" : "Max";
+                    for (const QString& text : texts) {
+                        f.setLimit(box, text);
+                        verify("Enter");
+
+                        f.click(box);
+                        f.type(text);
+                        f.click("Som");
+                        verify("click");
+
+                        f.click(box);
+                        f.type(text);
+                        f.finish();
+                        f.enter();
+                        verify("OK");
+
+                        f.click(box);
+                        f.type(text);
+                        f.click(other);
+                        f.enter();
+                        verify("other box");
+
+                        f.click(box);
+                        f.type(text);
+                        f.click(term2);
+                        f.click(term2);
+                        verify("check box");
+                    }
+                }
+            }
+        }
+    }
 }
 
 QTEST_MAIN(LimitFieldsTest)

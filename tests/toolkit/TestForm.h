@@ -5,6 +5,7 @@
 // and a nested group; a hidden panel with a second default button and a memo.
 #pragma once
 
+#include "support/ShownForm.h"
 #include "toolkit/Forms.h"
 
 #include <QApplication>
@@ -112,13 +113,11 @@ public:
     QStringList Take() { return std::exchange(events, {}); }
 };
 
-class TestWindow
+class TestWindow : public ShownForm<TForm>
 {
 public:
     TestWindow()
     {
-        Application->Initialize();
-        Application->HintHidePause = 5000;
         form_ = std::make_unique<TForm>();
         form_->LoadFrame(Frame);
         form_->LoadControls(form_.get(), FormRows);
@@ -126,36 +125,8 @@ public:
         form_->LoadControls(widget("Group"), GroupRows);
         form_->LoadControls(widget("Sub"), SubRows);
         form_->LoadControls(widget("InfoP"), InfoRows);
-        form_->ShowCentred();
-        form_->activateWindow();
-        QApplication::setActiveWindow(form_.get());
-        if (!QTest::qWaitForWindowActive(form_.get()))
-            qWarning("the test window did not become active");
+        ShowAndActivate();
     }
-
-    TForm& form() const { return *form_; }
-    TForm* operator->() const { return form_.get(); }
-    QWindow* window() const { return form_->windowHandle(); }
-
-    template <class T = TControl>
-    T* find(const QString& name) const
-    {
-        T* control = form_->Find<T>(name);
-        if (!control)
-            qFatal("no control named %s", qPrintable(name));
-        return control;
-    }
-    QWidget* widget(const QString& name) const { return find(name)->Widget(); }
-
-    // A point of a control, in the window's coordinates.
-    QPoint at(const QString& name, QPoint local = QPoint(-1, -1)) const
-    {
-        const QWidget* w = widget(name);
-        return w->mapTo(form_.get(), local == QPoint(-1, -1) ? w->rect().center() : local);
-    }
-
-private:
-    std::unique_ptr<TForm> form_;
 };
 
 }  // namespace testform

@@ -1,7 +1,7 @@
 // The toolkit's rules as the program's own window shows them: the Tab walk
 // over the answer fields and the two choices, Enter taken by the first shown
 // default button, and the cursors of the tables with their inheritance.
-#include "support/FormFixture.h"
+#include "support/WindowTest.h"
 
 #include <QAbstractScrollArea>
 #include <QScrollBar>
@@ -21,8 +21,6 @@ private slots:
     void cursors();
     void scrollBarsShowTheArrow();
 };
-
-static const QStringList kAnswerFields{"Term2Invul1", "Term2Invul2", "Invul3", "Invul4", "Som"};
 
 void WindowRulesTest::tabWalk_data()
 {
@@ -50,25 +48,25 @@ void WindowRulesTest::tabWalk()
     QFETCH(QStringList, checked);
     QFETCH(bool, info);
     QFETCH(QStringList, walk);
-    FormFixture f;
+    WindowFixture f;
     NoMessageBoxes quiet;
-    for (const QString& name : kAnswerFields)
-        f.find<TEdit>(qPrintable(name))->Show();
+    for (const auto& [field, solution] : kAnswerFields)
+        f.find<TEdit>(field)->Show();
     for (const QString& name : hidden)
-        f.find<TEdit>(qPrintable(name))->Hide();
+        f.find<TEdit>(name)->Hide();
     // Checking a choice makes a new exercise; the fields are set up after.
     for (const QString& name : checked)
-        f.find<TRadioButton>(qPrintable(name))->SetChecked(true);
-    for (const QString& name : kAnswerFields)
-        f.find<TEdit>(qPrintable(name))->SetVisible(!hidden.contains(name));
+        f.find<TRadioButton>(name)->SetChecked(true);
+    for (const auto& [field, solution] : kAnswerFields)
+        f.find<TEdit>(field)->SetVisible(!hidden.contains(QLatin1String(field)));
     if (info)
         f->Info->Show();
     // The walk is a round: it starts where it ends.
-    f.find<TEdit>(qPrintable(walk.constLast()))->SetFocus();
+    f.find<TEdit>(walk.constLast())->SetFocus();
     QStringList visited;
     for (qsizetype i = 0; i < walk.size(); ++i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        visited << QApplication::focusWidget()->objectName();
+        f.tab();
+        visited << f.focusName();
     }
     QCOMPARE(visited, walk);
 }
@@ -93,16 +91,16 @@ void WindowRulesTest::tabFromAControlThatIsNoTabStop()
     QFETCH(QString, clicked);
     QFETCH(bool, forward);
     QFETCH(QString, next);
-    FormFixture f;
+    WindowFixture f;
     NoMessageBoxes quiet;
     QWidget* start = f->FindControl(clicked)->Widget();
-    QTest::mouseClick(f.window(), Qt::LeftButton, {}, f.at(start));
+    f.click(start);
     QCOMPARE(QApplication::focusWidget(), start);
     if (forward)
-        QTest::keyClick(f.window(), Qt::Key_Tab);
+        f.tab();
     else
-        QTest::keyClick(f.window(), Qt::Key_Backtab, Qt::ShiftModifier);
-    QCOMPARE(QApplication::focusWidget()->objectName(), next);
+        f.backTab();
+    QCOMPARE(f.focusName(), next);
 }
 
 void WindowRulesTest::enterAndDefaultButtons_data()
@@ -127,7 +125,7 @@ void WindowRulesTest::enterAndDefaultButtons()
     QFETCH(bool, info);
     QFETCH(QString, focus);
     QFETCH(QStringList, expected);
-    FormFixture f;
+    WindowFixture f;
     NoMessageBoxes quiet;
     QStringList events;
     f->VolgendeOefening->OnClick = [&events](TObject*) { events << "VolgendeOefening click"; };
@@ -174,7 +172,7 @@ void WindowRulesTest::cursors()
 {
     QFETCH(QString, control);
     QFETCH(Qt::CursorShape, shape);
-    FormFixture f;
+    WindowFixture f;
     QWidget* w = f->FindControl(control)->Widget();
     // Text boxes show the pointer of their viewport.
     if (auto* area = qobject_cast<QAbstractScrollArea*>(w))
@@ -186,20 +184,20 @@ void WindowRulesTest::cursors()
 // the arrow over its scroll bar, as every scroll bar does.
 void WindowRulesTest::scrollBarsShowTheArrow()
 {
-    FormFixture f;
+    WindowFixture f;
     NoMessageBoxes quiet;
-    QTest::mouseClick(f.window(), Qt::LeftButton, {}, f.at(f->Image1->Widget()));
+    f.click(f->Image1);
     QVERIFY(f->Info->Visible());
     QScrollBar* bar = f->Memo1->verticalScrollBar();
     QVERIFY(bar->isVisible());
-    QTest::mouseMove(f.window(), f.at(f->Memo1->viewport()));
+    f.moveTo(f->Memo1->viewport());
     QCOMPARE(f.window()->cursor().shape(), Qt::ForbiddenCursor);
     for (const QPoint local : {bar->rect().center(), QPoint(bar->width() / 2, 2),
                                QPoint(bar->width() / 2, bar->height() - 3)}) {
-        QTest::mouseMove(f.window(), f.at(bar, local));
+        f.moveTo(bar, local);
         QCOMPARE(f.window()->cursor().shape(), Qt::ArrowCursor);
     }
-    QTest::mouseMove(f.window(), f.at(f->Memo1->viewport()));
+    f.moveTo(f->Memo1->viewport());
     QCOMPARE(f.window()->cursor().shape(), Qt::ForbiddenCursor);
 }
 

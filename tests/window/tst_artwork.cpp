@@ -1,6 +1,6 @@
 // The pictures, the icons and the OK glyph: each drawing as the window
 // describes it, and each drawn in its box the way its kind asks.
-#include "support/FormFixture.h"
+#include "support/WindowTest.h"
 
 #include <QImage>
 #include <QPainter>
@@ -108,7 +108,7 @@ void ArtworkTest::okGlyph()
     for (QRgb colour : {qRgb(0, 128, 0), qRgb(0, 255, 0), qRgb(0, 0, 128)})
         QVERIFY(Holds(image, colour));
 
-    FormFixture f;
+    WindowFixture f;
     for (TBitBtn* button : {f->VolgendeOefening, f->OKKnop}) {
         QVERIFY(!button->icon().isNull());
         QCOMPARE(button->iconSize(), QSize(18, 18));
@@ -129,7 +129,7 @@ void ArtworkTest::iconPicturesLetTheirParentShowThrough()
 {
     QFETCH(QString, picture);
     QFETCH(QRgb, parent);
-    FormFixture f;
+    WindowFixture f;
     f->Info->Show();
     QWidget* image = f->FindControl(picture)->Widget();
     const QImage shot = image->grab().toImage().scaled(image->size());
@@ -144,7 +144,7 @@ void ArtworkTest::iconPicturesLetTheirParentShowThrough()
 // drawing reaches every edge.
 void ArtworkTest::picturesFillTheirBox()
 {
-    FormFixture f;
+    WindowFixture f;
     for (TImage* picture : {f->Image3, f->Image4, f->Image5, f->Image6}) {
         picture->Show();
         const QImage shot = picture->grab().toImage().scaled(picture->size());

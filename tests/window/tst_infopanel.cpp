@@ -1,7 +1,7 @@
 // The info panel over the exercise: opening and closing it leaves the
 // exercise, its typed answers and the focus alone; Enter and the OK button
 // close it as the window's keyboard rules say.
-#include "support/FormFixture.h"
+#include "support/WindowTest.h"
 
 #include <QScrollBar>
 
@@ -9,7 +9,7 @@ namespace {
 
 // What the learner sees of the exercise: terms, signs, the number in the
 // series, the points, and each field with its text and whether it shows.
-QStringList Exercise(const FormFixture& f)
+QStringList Exercise(const WindowFixture& f)
 {
     QStringList seen;
     for (TLabel* label : {f->lblTerm1, f->Label5, f->lblTerm2, f->Reeksteller, f->Label6, f->Label8})
@@ -17,16 +17,6 @@ QStringList Exercise(const FormFixture& f)
     for (TEdit* field : {f->Term2Invul1, f->Term2Invul2, f->Invul3, f->Invul4, f->Som})
         seen << field->Text() + (field->Visible() ? u" shown"_qs : u" hidden"_qs);
     return seen;
-}
-
-void Click(const FormFixture& f, QWidget* w)
-{
-    QTest::mouseClick(f.window(), Qt::LeftButton, {}, f.at(w));
-}
-
-void Type(const FormFixture& f, Qt::Key key)
-{
-    QTest::keyClick(f.window(), key);
 }
 
 }  // namespace
@@ -50,25 +40,25 @@ private slots:
 void InfoPanelTest::openingKeepsTheExerciseAndTheFocus()
 {
     NoMessageBoxes noBoxes;
-    FormFixture f;
+    WindowFixture f;
     QVERIFY(f->Info->isHidden());
     f->Som->SetFocus();
-    Type(f, Qt::Key_1);
+    f.key(Qt::Key_1);
     const QStringList before = Exercise(f);
 
-    Click(f, f->Image1);
+    f.click(f->Image1);
     QVERIFY(f->Info->isVisible());
     QCOMPARE(Exercise(f), before);
     QVERIFY(f->Som->hasFocus());
 
     // Typing still reaches the field under the panel.
-    Type(f, Qt::Key_2);
+    f.key(Qt::Key_2);
     QCOMPARE(f->Som->Text(), u"12"_qs);
 }
 
 void InfoPanelTest::showingOrHidingTwiceChangesNothing()
 {
-    FormFixture f;
+    WindowFixture f;
     f->Image1Click(f->Image1);
     f->Image1Click(f->Image1);
     QVERIFY(f->Info->isVisible());
@@ -80,14 +70,14 @@ void InfoPanelTest::showingOrHidingTwiceChangesNothing()
 void InfoPanelTest::enterInAFieldClosesThePanelWhileTheExerciseIsOpen()
 {
     NoMessageBoxes noBoxes;
-    FormFixture f;
+    WindowFixture f;
     QVERIFY(f->VolgendeOefening->isHidden());
     f->Som->SetFocus();
-    Click(f, f->Image1);
-    Type(f, Qt::Key_7);
+    f.click(f->Image1);
+    f.key(Qt::Key_7);
     const QStringList before = Exercise(f);
 
-    Type(f, Qt::Key_Return);
+    f.enter();
     QVERIFY(f->Info->isHidden());
     // The Enter went to the panel's button, not to the field: the focus
     // stays where it was and the field shows what was typed.
@@ -99,15 +89,15 @@ void InfoPanelTest::enterInAFieldClosesThePanelWhileTheExerciseIsOpen()
 void InfoPanelTest::enterAfterAFinishedExerciseStartsTheNextOneAndKeepsThePanel()
 {
     NoMessageBoxes noBoxes;
-    FormFixture f;
+    WindowFixture f;
     f->Som->SetFocus();
-    Click(f, f->Label10);
+    f.finish();
     QVERIFY(f->VolgendeOefening->isVisible());
     QCOMPARE(f->Reeksteller->Caption(), u"1"_qs);
-    Click(f, f->Image1);
+    f.click(f->Image1);
     QVERIFY(qobject_cast<QLineEdit*>(QApplication::focusWidget()));
 
-    Type(f, Qt::Key_Return);
+    f.enter();
     QCOMPARE(f->Reeksteller->Caption(), u"2"_qs);
     QVERIFY(f->VolgendeOefening->isHidden());
     QVERIFY(f->Info->isVisible());
@@ -116,22 +106,22 @@ void InfoPanelTest::enterAfterAFinishedExerciseStartsTheNextOneAndKeepsThePanel(
 void InfoPanelTest::aClickOnOkLeavesNoFieldWithTheFocus()
 {
     NoMessageBoxes noBoxes;
-    FormFixture f;
+    WindowFixture f;
     f->Som->SetFocus();
-    Type(f, Qt::Key_4);
-    Click(f, f->Image1);
+    f.key(Qt::Key_4);
+    f.click(f->Image1);
     const QStringList before = Exercise(f);
 
-    Click(f, f->OKKnop);
+    f.click(f->OKKnop);
     QVERIFY(f->Info->isHidden());
     QCOMPARE(Exercise(f), before);
     QWidget* focus = QApplication::focusWidget();
     QVERIFY2(!focus || focus == &f.form(), focus ? qPrintable(focus->objectName()) : "");
 
     // Typing reaches no field until Tab gives one the focus.
-    Type(f, Qt::Key_5);
+    f.key(Qt::Key_5);
     QCOMPARE(Exercise(f), before);
-    Type(f, Qt::Key_Tab);
+    f.tab();
     QVERIFY(qobject_cast<QLineEdit*>(QApplication::focusWidget()));
 }
 
@@ -153,8 +143,8 @@ void InfoPanelTest::thePanelLiesAboveTheWindow()
 {
     QFETCH(QPoint, point);
     QFETCH(QString, under);
-    FormFixture f;
-    Click(f, f->Image1);
+    WindowFixture f;
+    f.click(f->Image1);
     QWidget* hit = f->childAt(point);
     while (hit && hit->parentWidget() != &f.form())
         hit = hit->parentWidget();
@@ -165,15 +155,15 @@ void InfoPanelTest::thePanelLiesAboveTheWindow()
 void InfoPanelTest::theMemoCanBeReadButNotChanged()
 {
     NoMessageBoxes noBoxes;
-    FormFixture f;
-    Click(f, f->Image1);
+    WindowFixture f;
+    f.click(f->Image1);
     const QString text = f->Memo1->toPlainText();
-    Click(f, f->Memo1);
+    f.click(f->Memo1);
     QVERIFY(f->Memo1->hasFocus());
-    Type(f, Qt::Key_X);
-    Type(f, Qt::Key_Backspace);
+    f.key(Qt::Key_X);
+    f.key(Qt::Key_Backspace);
     // Enter belongs to the memo, which does nothing with it.
-    Type(f, Qt::Key_Return);
+    f.enter();
     QCOMPARE(f->Memo1->toPlainText(), text);
     QVERIFY(f->Info->isVisible());
 
@@ -181,20 +171,20 @@ void InfoPanelTest::theMemoCanBeReadButNotChanged()
     QScrollBar* bar = f->Memo1->verticalScrollBar();
     QVERIFY(bar->isVisible());
     QVERIFY(bar->maximum() > 0);
-    Type(f, Qt::Key_PageDown);
+    f.key(Qt::Key_PageDown);
     QVERIFY(bar->value() > 0);
 }
 
 void InfoPanelTest::tabReachesTheMemoOnlyWhileThePanelShows()
 {
-    FormFixture f;
+    WindowFixture f;
     f->Model1->SetFocus();
-    Type(f, Qt::Key_Tab);
+    f.tab();
     QVERIFY(qobject_cast<QLineEdit*>(QApplication::focusWidget()));
 
-    Click(f, f->Image1);
+    f.click(f->Image1);
     f->Model1->SetFocus();
-    Type(f, Qt::Key_Tab);
+    f.tab();
     QVERIFY(f->Memo1->hasFocus());
 }
 

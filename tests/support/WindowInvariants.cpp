@@ -24,13 +24,13 @@ QString Describe(const TLabel* label)
     return QStringLiteral("%1 \"%2\"").arg(label->objectName(), label->Caption());
 }
 
-bool IsLimit(const QString& text)
+}  // namespace
+
+bool WindowInvariants::IsLimit(const QString& text)
 {
     static const QStringList limits{"10", "20", "30", "40", "50", "60", "70", "80", "90"};
     return limits.contains(text);
 }
-
-}  // namespace
 
 QString WindowInvariants::Limits() const
 {

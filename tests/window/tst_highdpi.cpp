@@ -1,7 +1,7 @@
 // The window on a screen of twice the usual pixel density (run with
 // QT_SCALE_FACTOR=2): drawn at twice the size, pictures drawn for the finer
 // grid rather than blown up, and every text still whole in its box.
-#include "support/FormFixture.h"
+#include "support/WindowTest.h"
 
 #include <QImage>
 #include <QPainter>
@@ -60,7 +60,7 @@ void HighDpiTest::initTestCase()
 
 void HighDpiTest::windowIsDrawnAtTwiceTheSize()
 {
-    FormFixture f;
+    WindowFixture f;
     QCOMPARE(f->size(), QSize(800, 646));
     QCOMPARE(f->devicePixelRatio(), 2.0);
     const QPixmap grab = f->grab();
@@ -68,7 +68,7 @@ void HighDpiTest::windowIsDrawnAtTwiceTheSize()
     QCOMPARE(grab.devicePixelRatio(), 2.0);
     // The exercise panel ends where it should at the finer grid too.
     const QImage image = grab.toImage();
-    const QWidget* panel = f.find<TPanel>("Panel1");
+    const QWidget* panel = f->Panel1;
     const QPoint inside = panel->geometry().center() * 2;
     QCOMPARE(image.pixelColor(inside), panel->palette().color(QPalette::Window));
 }
@@ -86,8 +86,8 @@ void HighDpiTest::picturesAreDrawnForTheFinerGrid()
     // the size much better than the same picture drawn at the plain size
     // and blown up, which is what a blurred or blocky picture would be.
     QFETCH(QString, control);
-    FormFixture f;
-    auto* image = f.find<TImage>(control.toLatin1().constData());
+    WindowFixture f;
+    auto* image = f.find<TImage>(control);
     QVERIFY(image->isVisible());
     const QImage grab = image->grab().toImage();
     const QSize fine = image->size() * 2;
@@ -107,7 +107,7 @@ void HighDpiTest::textsFitTheirBoxes()
     // is as wide as its text needs at this density, and the ink of its
     // letters is no taller than its box (some labels are designed lower than
     // a full line of their font, which the letters themselves still fit).
-    FormFixture f;
+    WindowFixture f;
     int checked = 0;
     for (QWidget* w : f->findChildren<QWidget*>()) {
         const auto* label = qobject_cast<QLabel*>(w);

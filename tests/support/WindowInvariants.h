@@ -28,6 +28,9 @@ public:
 
     QString All() const;
 
+    // One of the nine limits "10" to "90".
+    static bool IsLimit(const QString& text);
+
 private:
     TForm1& form_;
 };

@@ -1,6 +1,6 @@
 // Screen readers: every field and choice of the window tells what belongs
 // in it, in Dutch, when the cursor lands on it.
-#include "support/FormFixture.h"
+#include "support/WindowTest.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>
@@ -29,7 +29,7 @@ QString AccessibleName(QWidget* w)
 
 void AccessibilityTest::everyInputHasItsOwnName()
 {
-    FormFixture f;
+    WindowFixture f;
     QSet<QString> seen;
     const auto inputs = f->findChildren<QWidget*>();
     int count = 0;
@@ -75,8 +75,8 @@ void AccessibilityTest::nameSaysWhatBelongsInIt()
     QFETCH(QString, control);
     QFETCH(QString, words);
     QFETCH(QAccessible::Role, role);
-    FormFixture f;
-    QWidget* w = f.find<TControl>(control.toLatin1().constData())->Widget();
+    WindowFixture f;
+    QWidget* w = f.widget(control);
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
     QVERIFY(iface);
     QCOMPARE(iface->role(), role);
@@ -88,10 +88,10 @@ void AccessibilityTest::tabLandsOnNamedField()
 {
     // Whatever field the keyboard reaches, the screen reader has a name to
     // read for it.
-    FormFixture f;
+    WindowFixture f;
     NoMessageBoxes noBoxes;
     for (int i = 0; i < 10; ++i) {
-        QTest::keyClick(f.window(), Qt::Key_Tab);
+        f.tab();
         QWidget* focus = QApplication::focusWidget();
         QVERIFY(focus);
         QVERIFY2(!AccessibleName(focus).isEmpty(), qPrintable(focus->objectName()));
