@@ -1,7 +1,7 @@
 // How long it takes to make an exercise: the draw of the terms alone, and
 // a whole new exercise on the window, with and without painting the panel.
 #include "exercise/Drawing.h"
-#include "support/FormFixture.h"
+#include "support/WindowTest.h"
 
 #include <benchmark/benchmark.h>
 
@@ -36,9 +36,9 @@ void DrawSubtraction(benchmark::State& state)
 BENCHMARK(DrawSubtraction)->Args({20, 20, 0})->Args({90, 90, 0})->Args({90, 90, 1});
 
 // The window with a layout, an operation and limits chosen as a user does.
-std::unique_ptr<FormFixture> Window(int layout, TRadioButton* TForm1::*operation, int max, int max1)
+std::unique_ptr<WindowFixture> Window(int layout, TRadioButton* TForm1::*operation, int max, int max1)
 {
-    auto f = std::make_unique<FormFixture>();
+    auto f = std::make_unique<WindowFixture>();
     TForm1& form = f->form();
     (form.*operation)->SetChecked(true);
     (layout == 1 ? form.Model1 : form.Model2)->SetChecked(true);
