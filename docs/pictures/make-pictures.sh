@@ -17,11 +17,9 @@ for tool in Xvfb openbox xprop convert; do
 done
 
 work=$(mktemp -d)
-xvfb_pid= wm_pid=
+. "$(dirname "$0")/../../scripts/desktop.sh"
 cleanup() {
-    for pid in $wm_pid $xvfb_pid; do
-        kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
-    done
+    stop_desktop
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -31,27 +29,7 @@ fail() {
     exit 1
 }
 
-# Polls a command until it succeeds, for at most $1 tenths of a second.
-wait_for() {
-    local tenths=$1
-    shift
-    for ((i = 0; i < tenths; i++)); do
-        "$@" >/dev/null 2>&1 && return 0
-        sleep 0.1
-    done
-    return 1
-}
-
-# A free display: the X server picks the number and reports it.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-wait_for 100 test -s "$work/display" || fail "the X server did not start"
-export DISPLAY=":$(cat "$work/display")"
-unset WAYLAND_DISPLAY QT_QPA_PLATFORM QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_FONT_DPI
-
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-wm_pid=$!
-wait_for 100 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' || fail "openbox did not start"
+start_desktop || fail "no desktop to run the picture driver on"
 
 mkdir "$work/raw"
 LC_ALL=C.UTF-8 "$driver" "$work/raw"

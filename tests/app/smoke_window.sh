@@ -21,11 +21,11 @@ for tool in Xvfb openbox xdotool xwininfo xprop; do
 done
 
 work=$(mktemp -d)
-xvfb_pid= wm_pid= app_pid=
+app_pid=
+. "$(dirname "$0")/../../scripts/desktop.sh"
 cleanup() {
-    for pid in $app_pid $wm_pid $xvfb_pid; do
-        kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
-    done
+    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null && wait "$app_pid" 2>/dev/null
+    stop_desktop
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -35,26 +35,7 @@ fail() {
     exit 1
 }
 
-# Polls a command until it succeeds, for at most $1 tenths of a second.
-wait_for() {
-    local tenths=$1
-    shift
-    for ((i = 0; i < tenths; i++)); do
-        "$@" >/dev/null 2>&1 && return 0
-        sleep 0.1
-    done
-    return 1
-}
-
-# A free display: the X server picks the number and reports it.
-Xvfb -displayfd 3 -screen 0 ${screen_w}x${screen_h}x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-wait_for 100 test -s "$work/display" || fail "the X server did not start"
-export DISPLAY=":$(cat "$work/display")"
-
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-wm_pid=$!
-wait_for 100 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' || fail "openbox did not start"
+start_desktop "${screen_w}x${screen_h}" || fail "no desktop to run the program on"
 
 "$program" >"$work/program.log" 2>&1 &
 app_pid=$!

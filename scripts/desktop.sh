@@ -1,0 +1,42 @@
+# A desktop of its own for a script that runs the real program: a virtual
+# X server on a free display with the openbox window manager. Sourced by
+# the smoke test and the guide's pictures; the caller sets $work to a
+# scratch folder and calls stop_desktop when it ends.
+
+xvfb_pid= wm_pid=
+
+# Polls a command until it succeeds, for at most $1 tenths of a second.
+wait_for() {
+    local tenths=$1
+    shift
+    for ((i = 0; i < tenths; i++)); do
+        "$@" >/dev/null 2>&1 && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# Starts the X server (the screen size as WIDTHxHEIGHT, 1280x1024 unless
+# given) and the window manager, and points DISPLAY at them; false when one
+# of them did not come up.
+start_desktop() {
+    local screen=${1:-1280x1024}
+    # A free display: the X server picks the number and reports it.
+    Xvfb -displayfd 3 -screen 0 "${screen}x24" -dpi 96 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    xvfb_pid=$!
+    wait_for 100 test -s "$work/display" || { echo "the X server did not start" >&2; return 1; }
+    export DISPLAY=":$(cat "$work/display")"
+    unset WAYLAND_DISPLAY QT_QPA_PLATFORM QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_FONT_DPI
+    openbox --sm-disable >"$work/openbox.log" 2>&1 &
+    wm_pid=$!
+    wait_for 100 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
+        { echo "openbox did not start" >&2; return 1; }
+}
+
+stop_desktop() {
+    local pid
+    for pid in $wm_pid $xvfb_pid; do
+        kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
+    done
+    wm_pid= xvfb_pid=
+}
