@@ -1,6 +1,9 @@
 #include "TextBoxes.h"
 
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -20,6 +23,22 @@ void SetScrollingCursor(QAbstractScrollArea* area, TCursor cursor)
 TEdit::TEdit(QWidget* parent) : TControlOf<QLineEdit>(parent)
 {
     setFrame(true);
+    connect(this, &QLineEdit::textChanged, this, [this] { KeepTextInSight(); });
+}
+
+void TEdit::KeepTextInSight()
+{
+    // Qt keeps a margin of two pixels inside the frame on either side, more
+    // than the boxes were designed with: a text as long as a box takes
+    // ("100" in the result field) would lose its first column. Such a text
+    // uses the margins; a shorter one keeps them, and is drawn as ever.
+    constexpr int kMargin = 2;
+    QStyleOptionFrame frame;
+    initStyleOption(&frame);
+    const int room = style()->subElementRect(QStyle::SE_LineEditContents, &frame, this).width() - 2 * kMargin;
+    const int need = fontMetrics().horizontalAdvance(text()) + style()->pixelMetric(QStyle::PM_TextCursorWidth);
+    const int borrow = need > room ? std::min(kMargin, (need - room + 1) / 2) : 0;
+    setTextMargins(-borrow, 0, -borrow, 0);
 }
 
 void TEdit::Load(const ControlRow& row)

@@ -22,6 +22,8 @@ protected:
     void focusOutEvent(QFocusEvent* e) override;
 
 private:
+    void KeepTextInSight();
+
     bool keepSelection_ = false;
 };
 

@@ -351,9 +351,6 @@ void LayoutTest::nothingIsCutOff()
 {
     const auto [row, parent, control, w] = Fetch();
     QCOMPARE(TextOf(w), row.Text());
-    // The result field was designed for narrower margins: of a three-digit
-    // number ("100") the first column of ink is cut.
-    QEXPECT_FAIL("Panel1/Som", "three digits lose a column of ink in the result field", Continue);
     QCOMPARE(CutOff(w), QString());
 }
 
