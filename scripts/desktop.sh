@@ -27,7 +27,15 @@ start_desktop() {
     wait_for 100 test -s "$work/display" || { echo "the X server did not start" >&2; return 1; }
     export DISPLAY=":$(cat "$work/display")"
     unset WAYLAND_DISPLAY QT_QPA_PLATFORM QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_FONT_DPI
-    openbox --sm-disable >"$work/openbox.log" 2>&1 &
+    # The title bar in the window's own typeface rather than whatever "sans"
+    # means on this machine, so that a picture of the framed window is the
+    # same on every machine that builds the program.
+    local config=(--sm-disable)
+    if [ -f /etc/xdg/openbox/rc.xml ]; then
+        sed 's|<name>sans</name>|<name>Liberation Sans</name>|' /etc/xdg/openbox/rc.xml >"$work/openbox-rc.xml"
+        config+=(--config-file "$work/openbox-rc.xml")
+    fi
+    openbox "${config[@]}" >"$work/openbox.log" 2>&1 &
     wm_pid=$!
     wait_for 100 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
         { echo "openbox did not start" >&2; return 1; }
