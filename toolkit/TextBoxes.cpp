@@ -32,13 +32,18 @@ void TEdit::KeepTextInSight()
     // than the boxes were designed with: a text as long as a box takes
     // ("100" in the result field) would lose its first column. Such a text
     // uses the margins; a shorter one keeps them, and is drawn as ever.
+    // A new exercise empties every field: that needs no measuring.
     constexpr int kMargin = 2;
-    QStyleOptionFrame frame;
-    initStyleOption(&frame);
-    const int room = style()->subElementRect(QStyle::SE_LineEditContents, &frame, this).width() - 2 * kMargin;
-    const int need = fontMetrics().horizontalAdvance(text()) + style()->pixelMetric(QStyle::PM_TextCursorWidth);
-    const int borrow = need > room ? std::min(kMargin, (need - room + 1) / 2) : 0;
-    setTextMargins(-borrow, 0, -borrow, 0);
+    int borrow = 0;
+    if (!text().isEmpty()) {
+        QStyleOptionFrame frame;
+        initStyleOption(&frame);
+        const int room = style()->subElementRect(QStyle::SE_LineEditContents, &frame, this).width() - 2 * kMargin;
+        const int need = fontMetrics().horizontalAdvance(text()) + style()->pixelMetric(QStyle::PM_TextCursorWidth);
+        borrow = need > room ? std::min(kMargin, (need - room + 1) / 2) : 0;
+    }
+    if (textMargins().left() != -borrow)
+        setTextMargins(-borrow, 0, -borrow, 0);
 }
 
 void TEdit::Load(const ControlRow& row)
