@@ -7,6 +7,8 @@
 #include "exercise/Oefening.h"
 #include "window/Form1Controls.h"
 
+struct StartInstellingen;
+
 class TForm1 : public TForm1Controls
 {
 public:
@@ -56,6 +58,11 @@ public:
     void Term2AlleenTientallenClick(TObject* Sender);
     void Model1Click(TObject* Sender);
     void Model2Click(TObject* Sender);
+    // The settings given on the command line, put in place after creation
+    // and before the first exercise; and the lock that keeps them for the
+    // run (settings/).
+    void ZetStartInstellingen(const StartInstellingen& instellingen);
+    void VergrendelInstellingen();
 
     // Context help (help/).
     void GroupBox1MouseMove(TObject* Sender, TShiftState Shift, int X, int Y);

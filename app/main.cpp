@@ -1,12 +1,53 @@
 #include "app/Unit1.h"
+#include "settings/StartOptions.h"
 
 #include <QApplication>
+#include <cstdio>
+
+namespace {
+
+// The exit status of a command line that cannot be run.
+constexpr int kVerkeerdeOpdracht = 2;
+
+void Schrijf(std::FILE* stroom, const QString& tekst)
+{
+    std::fputs(tekst.toLocal8Bit().constData(), stroom);
+}
+
+}  // namespace
 
 int main(int argc, char* argv[])
 {
+    // The command line is read before the application exists: help, the
+    // version and a wrong option need no display, and no window opens for
+    // them.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    const Opdrachtregel opdracht = LeesOpdrachtregel(arguments, VensterOpties());
+    switch (opdracht.vraag) {
+    case Opdrachtregel::Vraag::Hulp:
+        Schrijf(stdout, Hulptekst(VensterOpties()));
+        return 0;
+    case Opdrachtregel::Vraag::Versie:
+        Schrijf(stdout, Versietekst());
+        return 0;
+    case Opdrachtregel::Vraag::Fout:
+        Schrijf(stderr, opdracht.fout + u'\n');
+        return kVerkeerdeOpdracht;
+    case Opdrachtregel::Vraag::Starten:
+        break;
+    }
+    for (const QString& melding : opdracht.meldingen)
+        Schrijf(stderr, melding + u'\n');
+
     QApplication app(argc, argv);
     Application->Initialize();
     Application->HintHidePause = 5000;
-    Application->CreateForm(Form1);
+    Application->CreateForm(Form1, [&opdracht](TForm1& form) {
+        form.ZetStartInstellingen(opdracht.instellingen);
+        if (opdracht.Gegeven(kVergrendeld))
+            form.VergrendelInstellingen();
+    });
     return Application->Run();
 }

@@ -20,8 +20,16 @@ public:
     template <class T>
     void CreateForm(T*& form)
     {
+        CreateForm(form, [](T&) {});
+    }
+    // The same, with a step that prepares the form between its creation and
+    // its showing.
+    template <class T, class Prepare>
+    void CreateForm(T*& form, Prepare&& prepare)
+    {
         form = new T();
         SetMainForm(form, [&form] { form = nullptr; });
+        prepare(*form);
         form->ShowCentred();
     }
     // Runs the message loop until the program is told to end; then the main

@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
 """The includes of the program's sources run one way: the subsystem folders
 and app/ use window/, window/ uses toolkit/, and nothing runs back up. The
-one include of app/ outside those layers is the record of the exercise
-state (exercise/Oefening.h), which includes nothing of the program. Inside
-toolkit/ the includes form no circle.
+includes of app/ outside those layers are the record of the exercise state
+(exercise/Oefening.h) and the reading of the command line
+(settings/StartOptions.h), which the program entry needs before the window
+exists; neither includes anything of the program. Inside toolkit/ the
+includes form no circle.
 
 usage: check_includes.py SOURCE_DIR
 """
@@ -15,7 +17,7 @@ from pathlib import Path
 ALLOWED = {
     "toolkit": set(),
     "window": {"toolkit"},
-    "app": {"toolkit", "window", "exercise/Oefening.h"},
+    "app": {"toolkit", "window", "exercise/Oefening.h", "settings/StartOptions.h"},
     "exercise": {"toolkit", "window", "app", "settings"},
     "answers": {"toolkit", "window", "app"},
     "settings": {"toolkit", "window", "app"},
