@@ -64,11 +64,11 @@ const std::array<InstellingOptie, 6>& InstellingOpties()
     static const QString kTiental = QStringLiteral("een getal van 10 tot en met 90 (een tiental, zoals 50)");
     static const std::array<InstellingOptie, 6> opties{{
         {{QStringLiteral("term1-kleiner-dan"), QStringLiteral("GRENS"),
-          QStringLiteral("Term1 kleiner dan GRENS: 10, 20, ... 90 (anders 10)"), kTiental},
+          QStringLiteral("Term1 kleiner dan GRENS: 10, 20, ... of 90"), kTiental},
          [](const QString& w, StartInstellingen& s) { return LeesGrens(w, s.term1Grens); },
          QStringLiteral("een grens is een tiental van 10 tot en met 90")},
         {{QStringLiteral("term2-kleiner-dan"), QStringLiteral("GRENS"),
-          QStringLiteral("Term2 kleiner dan GRENS: 10, 20, ... 90 (anders 10)"), kTiental},
+          QStringLiteral("Term2 kleiner dan GRENS: 10, 20, ... of 90"), kTiental},
          [](const QString& w, StartInstellingen& s) { return LeesGrens(w, s.term2Grens); },
          QStringLiteral("een grens is een tiental van 10 tot en met 90")},
         {{QStringLiteral("term1-tientallen"), {}, QStringLiteral("Term1 alleen tientallen"), {}},
@@ -82,7 +82,7 @@ const std::array<InstellingOptie, 6>& InstellingOpties()
              return Gelezen{};
          }},
         {{QStringLiteral("bewerking"), QStringLiteral("SOORT"),
-          QStringLiteral("optellen, aftrekken of beide (anders optellen)"),
+          QStringLiteral("optellen, aftrekken of beide"),
           QStringLiteral("optellen, aftrekken of beide")},
          [](const QString& w, StartInstellingen& s) {
              const QString woord = Woord(w);
@@ -97,7 +97,7 @@ const std::array<InstellingOptie, 6>& InstellingOpties()
                  return kGeweigerd;
              return Gelezen{};
          }},
-        {{QStringLiteral("model"), QStringLiteral("NUMMER"), QStringLiteral("scherm Model 1 of Model 2 (anders 1)"),
+        {{QStringLiteral("model"), QStringLiteral("NUMMER"), QStringLiteral("scherm Model 1 of Model 2"),
           QStringLiteral("1 of 2")},
          [](const QString& w, StartInstellingen& s) {
              const QString woord = Woord(w);
@@ -288,9 +288,6 @@ Opdrachtregel LeesOpdrachtregel(const QStringList& arguments, const EigenOpties&
         r.vraag = Opdrachtregel::Vraag::Versie;
         return r;
     }
-    if (const QStringList los = parser.positionalArguments(); !los.isEmpty())
-        return Fout(Regel(QStringLiteral("\"%1\" is geen optie").arg(los.first()) + NaarDeHulp()));
-
     for (const InstellingOptie& o : InstellingOpties()) {
         if (!parser.isSet(o.optie.naam))
             continue;
@@ -303,6 +300,10 @@ Opdrachtregel LeesOpdrachtregel(const QStringList& arguments, const EigenOpties&
             r.meldingen.append(Regel(QStringLiteral("--%1 %2 wordt %3: %4.")
                                          .arg(o.optie.naam, Trim(waarde), gelezen.verbeterd, o.verbetering)));
     }
+    // After the values: "--term1-kleiner-dan --model 2" lacks a limit, which
+    // says more than that 2 is no option.
+    if (const QStringList los = parser.positionalArguments(); !los.isEmpty())
+        return Fout(Regel(QStringLiteral("\"%1\" is geen optie").arg(los.first()) + NaarDeHulp()));
     for (const Optie& o : eigen.opties)
         if (parser.isSet(o.naam))
             r.eigen.insert(o.naam, o.waarde.isEmpty() ? QString() : parser.value(o.naam));
@@ -315,9 +316,10 @@ QString Hulptekst(const EigenOpties& eigen)
         "Gebruik: rekenbrug [OPTIE]...\n"
         "Oefenen in optellen en aftrekken tot 100, met de brug over het tiental.\n"
         "\n"
-        "Zonder opties begint Rekenbrug zoals altijd. De opties zetten de balk\n"
-        "Instelling klaar voor de eerste oefening, zoals je ze met de muis zou\n"
-        "instellen; hun volgorde maakt niet uit.\n"
+        "Zonder opties begint Rekenbrug zoals altijd: beide grenzen 10, optellen,\n"
+        "Model 1. De opties zetten de balk Instelling klaar voor de eerste\n"
+        "oefening, zoals je ze met de muis zou instellen; hun volgorde maakt\n"
+        "niet uit.\n"
         "\n"
         "Instelling:\n");
     for (const InstellingOptie& o : InstellingOpties())

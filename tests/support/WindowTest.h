@@ -86,6 +86,15 @@ public:
         form_ = std::make_unique<TForm1>();
         ShowAndActivate();
     }
+    // The same, with a step between creation and showing, where the program
+    // puts the settings of its command line.
+    template <class Prepare>
+    explicit WindowFixture(Prepare&& prepare)
+    {
+        form_ = std::make_unique<TForm1>();
+        prepare(*form_);
+        ShowAndActivate();
+    }
 
     WindowInvariants invariants() const { return WindowInvariants(*form_); }
 
