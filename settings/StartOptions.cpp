@@ -166,7 +166,10 @@ QHash<QString, bool> NeemtWaarde(const EigenOpties& eigen)
 
 void VoegToe(QCommandLineParser& parser, const QStringList& namen, bool waarde)
 {
-    parser.addOption(waarde ? QCommandLineOption(namen, QString(), QStringLiteral("waarde")) : QCommandLineOption(namen));
+    if (waarde)
+        parser.addOption(QCommandLineOption(namen, QString(), QStringLiteral("waarde")));
+    else
+        parser.addOption(QCommandLineOption(namen));
 }
 
 // An option's name as the arguments give it: without dashes and value.
@@ -295,7 +298,8 @@ Opdrachtregel LeesOpdrachtregel(const QStringList& arguments, const EigenOpties&
         const QString waarde = schakelaar ? QString() : parser.value(o.optie.naam);
         const Gelezen gelezen = o.lees(waarde, r.instellingen);
         if (!gelezen.aanvaard)
-            return Fout(Regel(QStringLiteral("--%1 vraagt %2, niet \"%3\".").arg(o.optie.naam, o.optie.aanvaardt, waarde)));
+            return Fout(
+                Regel(QStringLiteral("--%1 vraagt %2, niet \"%3\".").arg(o.optie.naam, o.optie.aanvaardt, waarde)));
         if (!gelezen.verbeterd.isEmpty())
             r.meldingen.append(Regel(QStringLiteral("--%1 %2 wordt %3: %4.")
                                          .arg(o.optie.naam, Trim(waarde), gelezen.verbeterd, o.verbetering)));

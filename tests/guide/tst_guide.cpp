@@ -10,7 +10,12 @@
 //  - the limits it quotes as corrected are corrected that way;
 //  - every picture it shows is there, every picture in its folder is shown,
 //    each is a small palette PNG, and the command that makes them is named
-//    at the top.
+//    in the closing part for programmers, the only part that speaks of
+//    building;
+//  - every command it gives is one the program takes as it stands, the
+//    launcher's command starts the window of its recipe, and the error line
+//    it shows is the program's own.
+#include "settings/StartOptions.h"
 #include "support/WindowTest.h"
 #include "toolkit/SysUtils.h"
 
@@ -104,7 +109,10 @@ private slots:
     void correctedLimits_data();
     void correctedLimits();
     void picturesAreThereAndSmall();
-    void pictureCommandAtTheTop();
+    void pictureCommandForProgrammers();
+    void commandsAreTakenAsTheyStand();
+    void launcherStartsTheRecipe();
+    void errorLineIsTheProgramsOwn();
 };
 
 void GuideTest::windowWordsAreTheWindowsOwn()
@@ -244,12 +252,92 @@ void GuideTest::picturesAreThereAndSmall()
     }
 }
 
-void GuideTest::pictureCommandAtTheTop()
+// The guide is for teachers: what only programmers need (building, the
+// package, the pictures) is in its last part, which names the command that
+// makes the pictures.
+void GuideTest::pictureCommandForProgrammers()
 {
-    const QStringList lines = GuideText().split(u'\n');
-    QVERIFY(lines.size() > 10);
-    QVERIFY2(lines.mid(0, 10).join(u'\n').contains(QLatin1String("scripts/guide-pictures.sh")),
-             "the command that makes the pictures is not named at the top of the guide");
+    const QString guide = GuideText();
+    const qsizetype last = guide.lastIndexOf(QLatin1String("\n## "));
+    QVERIFY(last > 0);
+    const QString forTeachers = guide.left(last);
+    const QString forProgrammers = guide.mid(last);
+    QVERIFY2(forProgrammers.contains(QLatin1String("scripts/guide-pictures.sh")),
+             "the command that makes the pictures is not named in the guide's last part");
+    for (const char* word : {"guide-pictures", "cpack", "./run", "./test", "cmake"})
+        QVERIFY2(!forTeachers.contains(QLatin1String(word)), word);
+}
+
+// The program's command lines that the guide writes: in its examples and in
+// the launcher's Exec= line.
+QStringList Commands(const QString& guide)
+{
+    static const QRegularExpression command(
+        QStringLiteral(R"re((?:^|`|Exec=|/)(rekenbrug(?: --?[^\s`]+(?: [^\s`-][^\s`]*)?)+))re"),
+        QRegularExpression::MultilineOption);
+    QStringList commands;
+    for (const QRegularExpressionMatch& m : command.globalMatch(guide))
+        commands << m.captured(1);
+    return commands;
+}
+
+// Each command is taken as it stands: no line of refusal or correction.
+void GuideTest::commandsAreTakenAsTheyStand()
+{
+    const QStringList commands = Commands(GuideText());
+    QVERIFY2(commands.size() >= 5, qPrintable(commands.join(u'\n')));
+    for (const QString& command : commands) {
+        const Opdrachtregel read = LeesOpdrachtregel(command.split(u' '), VensterOpties());
+        QVERIFY2(read.fout.isEmpty() && read.meldingen.isEmpty(), qPrintable(command + ": " + read.fout));
+    }
+}
+
+// The launcher starts the window that the recipe makes by hand, locked.
+void GuideTest::launcherStartsTheRecipe()
+{
+    static const QRegularExpression exec(QStringLiteral("^Exec=(.*)$"), QRegularExpression::MultilineOption);
+    const QString launcher = exec.match(GuideText()).captured(1);
+    const Opdrachtregel read = LeesOpdrachtregel(launcher.split(u' '), VensterOpties());
+    QVERIFY2(read.vraag == Opdrachtregel::Vraag::Starten, qPrintable(launcher));
+    QVERIFY(read.Gegeven(kVergrendeld));
+    NoMessageBoxes noBoxes;
+    WindowFixture started([&read](TForm1& form) {
+        form.ZetStartInstellingen(read.instellingen);
+        form.VergrendelInstellingen();
+    });
+
+    WindowFixture byHand;
+    byHand.setLimit("Max", QStringLiteral("50"));
+    byHand.setLimit("Max1", QStringLiteral("50"));
+    byHand.choose("Aftrekken");
+    byHand.choose("Term2AlleenTientallen");
+
+    for (const WindowFixture* f : {&started, &byHand}) {
+        QCOMPARE((*f)->Max->Text(), QStringLiteral("50"));
+        QCOMPARE((*f)->Max1->Text(), QStringLiteral("50"));
+        QVERIFY((*f)->Aftrekken->Checked() && (*f)->Term2AlleenTientallen->Checked());
+        QVERIFY(!(*f)->Term1AlleenTientallen->Checked() && (*f)->Model1->Checked());
+        QCOMPARE(f->series(), (Series{"1", "0", "1"}));
+        QCOMPARE((*f)->Label17->Caption(), QStringLiteral("Verschil"));
+    }
+    // Locked: a click in a limit box changes nothing.
+    started.click("Max");
+    started.type(QStringLiteral("20"));
+    started.enter();
+    QCOMPARE(started->Max->Text(), QStringLiteral("50"));
+}
+
+// The line that the guide shows for a wrong operation.
+void GuideTest::errorLineIsTheProgramsOwn()
+{
+    static const QRegularExpression shown(QStringLiteral("^(rekenbrug: --bewerking .*)$"),
+                                          QRegularExpression::MultilineOption);
+    const QString line = shown.match(GuideText()).captured(1);
+    QVERIFY(!line.isEmpty());
+    const Opdrachtregel read =
+        LeesOpdrachtregel({QStringLiteral("rekenbrug"), QStringLiteral("--bewerking"), QStringLiteral("delen")},
+                          VensterOpties());
+    QCOMPARE(read.fout, line);
 }
 
 QTEST_MAIN(GuideTest)

@@ -171,8 +171,9 @@ void StartOptionsTest::refused_data()
                                          << "rekenbrug: --term1-kleiner-dan vraagt een waarde: " + limits + ".";
     QTest::newRow("limit in words") << args({"--term2-kleiner-dan", "vijftig"})
                                     << "rekenbrug: --term2-kleiner-dan vraagt " + limits + ", niet \"vijftig\".";
-    QTest::newRow("limit with a decimal comma") << args({"--term1-kleiner-dan", "4,5"})
-                                                << "rekenbrug: --term1-kleiner-dan vraagt " + limits + ", niet \"4,5\".";
+    QTest::newRow("limit with a decimal comma")
+        << args({"--term1-kleiner-dan", "4,5"})
+        << "rekenbrug: --term1-kleiner-dan vraagt " + limits + ", niet \"4,5\".";
     QTest::newRow("empty limit") << args({"--term1-kleiner-dan="})
                                  << "rekenbrug: --term1-kleiner-dan vraagt " + limits + ", niet \"\".";
     QTest::newRow("limit taking the next option") << args({"--term1-kleiner-dan", "--model", "2"})
