@@ -118,13 +118,20 @@ const std::array<Optie, 1>& VensterEigen()
     return opties;
 }
 
-// The options that every way of running knows, after the others in the
-// help text.
-const std::array<Optie, 2>& AlgemeneOpties()
+// The two switches that every way of running knows, with a short name as
+// well; they come last in the help text.
+struct AlgemeneOptie
 {
-    static const std::array<Optie, 2> opties{{
-        {QStringLiteral("help"), {}, QStringLiteral("toont deze hulp"), {}},
-        {QStringLiteral("version"), {}, QStringLiteral("toont de versie"), {}},
+    QString kort;
+    QString lang;
+    QString uitleg;
+};
+
+const std::array<AlgemeneOptie, 2>& AlgemeneOpties()
+{
+    static const std::array<AlgemeneOptie, 2> opties{{
+        {QStringLiteral("h"), QStringLiteral("help"), QStringLiteral("toont deze hulp")},
+        {QStringLiteral("v"), QStringLiteral("version"), QStringLiteral("toont de versie")},
     }};
     return opties;
 }
@@ -138,16 +145,16 @@ struct QtOptie
     bool waarde;
 };
 constexpr QtOptie kQtOpties[] = {
-    {"platform", true},     {"platformpluginpath", true}, {"platformtheme", true}, {"plugin", true},
-    {"qwindowgeometry", true}, {"geometry", true},        {"qwindowtitle", true},  {"title", true},
-    {"qwindowicon", true},  {"icon", true},               {"session", true},       {"style", true},
-    {"stylesheet", true},   {"qmljsdebugger", true},      {"display", true},       {"name", true},
-    {"visual", true},       {"reverse", false},           {"testability", false},  {"widgetcount", false},
-    {"nograb", false},      {"dograb", false},
+    {"platform", true},        {"platformpluginpath", true}, {"platformtheme", true}, {"plugin", true},
+    {"qwindowgeometry", true}, {"geometry", true},           {"qwindowtitle", true},  {"title", true},
+    {"qwindowicon", true},     {"icon", true},               {"session", true},       {"style", true},
+    {"stylesheet", true},      {"qmljsdebugger", true},      {"display", true},       {"name", true},
+    {"visual", true},          {"reverse", false},           {"testability", false},  {"widgetcount", false},
+    {"nograb", false},         {"dograb", false},
 };
 
-// Every option that the command line knows, by name, with whether it takes
-// a value; the short names of --help and --version with them.
+// Every option that the command line knows, by each of its names, with
+// whether it takes a value.
 QHash<QString, bool> NeemtWaarde(const EigenOpties& eigen)
 {
     QHash<QString, bool> neemt;
@@ -155,21 +162,13 @@ QHash<QString, bool> NeemtWaarde(const EigenOpties& eigen)
         neemt.insert(o.optie.naam, !o.optie.waarde.isEmpty());
     for (const Optie& o : eigen.opties)
         neemt.insert(o.naam, !o.waarde.isEmpty());
-    for (const Optie& o : AlgemeneOpties())
-        neemt.insert(o.naam, false);
-    neemt.insert(QStringLiteral("h"), false);
-    neemt.insert(QStringLiteral("v"), false);
+    for (const AlgemeneOptie& o : AlgemeneOpties()) {
+        neemt.insert(o.kort, false);
+        neemt.insert(o.lang, false);
+    }
     for (const QtOptie& o : kQtOpties)
         neemt.insert(QString::fromLatin1(o.naam), o.waarde);
     return neemt;
-}
-
-void VoegToe(QCommandLineParser& parser, const QStringList& namen, bool waarde)
-{
-    if (waarde)
-        parser.addOption(QCommandLineOption(namen, QString(), QStringLiteral("waarde")));
-    else
-        parser.addOption(QCommandLineOption(namen));
 }
 
 // An option's name as the arguments give it: without dashes and value.
@@ -203,9 +202,9 @@ QString NaarDeHulp()
 
 // The line for a command line that the parser refused: an option it does
 // not know, a switch with a value, or a last option without its value. The
-// arguments are walked as the parser walks them, so that the line names
-// the first of these.
-QString WeigeringVan(const QCommandLineParser& parser, const QStringList& arguments, const EigenOpties& eigen)
+// parser says so only in English; the arguments are walked as it walks
+// them, so that the line names the first of these.
+QString WeigeringVan(const QStringList& arguments, const EigenOpties& eigen)
 {
     const QHash<QString, bool> neemtWaarde = NeemtWaarde(eigen);
     for (qsizetype i = 1; i < arguments.size(); ++i) {
@@ -235,7 +234,7 @@ QString WeigeringVan(const QCommandLineParser& parser, const QStringList& argume
     }
     // The walk above finds what the parser refuses; should the two ever
     // part, the line still points to the options.
-    return Regel(QStringLiteral("deze opdracht klopt niet: %1").arg(parser.errorText()) + NaarDeHulp());
+    return Regel(QStringLiteral("deze opdracht klopt niet") + NaarDeHulp());
 }
 
 Opdrachtregel Fout(QString regel)
@@ -270,24 +269,21 @@ Opdrachtregel LeesOpdrachtregel(const QStringList& arguments, const EigenOpties&
     QCommandLineParser parser;
     // -platform as Qt writes its own options, and --platform alike.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    for (const InstellingOptie& o : InstellingOpties())
-        VoegToe(parser, {o.optie.naam}, !o.optie.waarde.isEmpty());
-    for (const Optie& o : eigen.opties)
-        VoegToe(parser, {o.naam}, !o.waarde.isEmpty());
-    VoegToe(parser, {QStringLiteral("h"), QStringLiteral("help")}, false);
-    VoegToe(parser, {QStringLiteral("v"), QStringLiteral("version")}, false);
-    for (const QtOptie& o : kQtOpties)
-        VoegToe(parser, {QString::fromLatin1(o.naam)}, o.waarde);
+    const QHash<QString, bool> neemtWaarde = NeemtWaarde(eigen);
+    for (auto o = neemtWaarde.begin(); o != neemtWaarde.end(); ++o)
+        parser.addOption(o.value() ? QCommandLineOption(o.key(), QString(), QStringLiteral("waarde"))
+                                   : QCommandLineOption(o.key()));
 
     if (!parser.parse(arguments))
-        return Fout(WeigeringVan(parser, arguments, eigen));
+        return Fout(WeigeringVan(arguments, eigen));
 
     Opdrachtregel r;
-    if (parser.isSet(QStringLiteral("help"))) {
+    const auto gegeven = [&parser](const AlgemeneOptie& o) { return parser.isSet(o.kort) || parser.isSet(o.lang); };
+    if (gegeven(AlgemeneOpties()[0])) {
         r.vraag = Opdrachtregel::Vraag::Hulp;
         return r;
     }
-    if (parser.isSet(QStringLiteral("version"))) {
+    if (gegeven(AlgemeneOpties()[1])) {
         r.vraag = Opdrachtregel::Vraag::Versie;
         return r;
     }
@@ -334,15 +330,15 @@ QString Hulptekst(const EigenOpties& eigen)
             tekst += Optieregel(o);
     }
     tekst += u'\n';
-    tekst += Optieregel(QStringLiteral("-h, --help"), AlgemeneOpties()[0].uitleg);
-    tekst += Optieregel(QStringLiteral("-v, --version"), AlgemeneOpties()[1].uitleg);
+    for (const AlgemeneOptie& o : AlgemeneOpties())
+        tekst += Optieregel(u'-' + o.kort + QStringLiteral(", --") + o.lang, o.uitleg);
     tekst += QStringLiteral(
         "\n"
         "Voorbeeld: aftrekkingen onder 50, alleen tientallen voor Term2:\n"
         "  rekenbrug --bewerking aftrekken --term1-kleiner-dan 50 \\\n"
         "            --term2-kleiner-dan 50 --term2-tientallen\n"
         "\n"
-        "Meer in de handleiding: man rekenbrug.\n");
+        "Meer uitleg: man rekenbrug, en de handleiding in /usr/share/doc/rekenbrug.\n");
     return tekst;
 }
 
