@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <QStringList>
 #include <QTest>
+#include <concepts>
 #include <utility>
 
 // Reaches the operations that the handlers of the form share.
@@ -89,6 +90,7 @@ public:
     // The same, with a step between creation and showing, where the program
     // puts the settings of its command line.
     template <class Prepare>
+        requires std::invocable<Prepare&, TForm1&>
     explicit WindowFixture(Prepare&& prepare)
     {
         form_ = std::make_unique<TForm1>();
