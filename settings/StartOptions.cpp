@@ -233,7 +233,7 @@ QString WeigeringVan(const QStringList& arguments, const EigenOpties& eigen)
         ++i;
     }
     // The walk above finds what the parser refuses; should the two ever
-    // part, the line still points to the options.
+    // disagree, the line still points to the options.
     return Regel(QStringLiteral("deze opdracht klopt niet") + NaarDeHulp());
 }
 

@@ -63,7 +63,7 @@ click_at() {
     sleep 0.2
 }
 
-# A part of the window as a picture, the pointer and its tooltips away.
+# A region of the window as a picture, the pointer and its tooltips away.
 snap() {
     xdotool mousemove 0 0
     sleep 0.7

@@ -10,7 +10,7 @@
 //  - the limits it quotes as corrected are corrected that way;
 //  - every picture it shows is there, every picture in its folder is shown,
 //    each is a small palette PNG, and the command that makes them is named
-//    in the closing part for programmers, the only part that speaks of
+//    in the closing section for programmers, the only one that speaks of
 //    building;
 //  - every command it gives is one the program takes as it stands, the
 //    launcher's command starts the window of its recipe, and the error line
@@ -253,8 +253,8 @@ void GuideTest::picturesAreThereAndSmall()
 }
 
 // The guide is for teachers: what only programmers need (building, the
-// package, the pictures) is in its last part, which names the command that
-// makes the pictures.
+// package, the pictures) is in its last section, which names the command
+// that makes the pictures.
 void GuideTest::pictureCommandForProgrammers()
 {
     const QString guide = GuideText();
@@ -263,7 +263,7 @@ void GuideTest::pictureCommandForProgrammers()
     const QString forTeachers = guide.left(last);
     const QString forProgrammers = guide.mid(last);
     QVERIFY2(forProgrammers.contains(QLatin1String("scripts/guide-pictures.sh")),
-             "the command that makes the pictures is not named in the guide's last part");
+             "the command that makes the pictures is not named in the guide's last section");
     for (const char* word : {"guide-pictures", "cpack", "./run", "./test", "cmake"})
         QVERIFY2(!forTeachers.contains(QLatin1String(word)), word);
 }
