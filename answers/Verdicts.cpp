@@ -1,9 +1,39 @@
 #include "answers/Verdicts.h"
 
 #include "app/Unit1.h"
-#include "toolkit/Accessible.h"
+#include "toolkit/Announcements.h"
 
+#include <QStringList>
+#include <array>
 #include <utility>
+
+namespace {
+
+std::array<std::pair<TEdit*, TLabel*>, 5> Velden(const TForm1& f)
+{
+    return {{
+        {f.Term2Invul1, f.Term2Kontrol1}, {f.Term2Invul2, f.Term2Kontrol2}, {f.Invul3, f.Kontrol3},
+        {f.Invul4, f.Kontrol4},           {f.Som, f.Kontrol5},
+    }};
+}
+
+// What a check found, for a child who cannot see the colours: the whole
+// exercise, and the field being worked on. Nothing while no check colours
+// the fields (the result field always takes part).
+QStringList Bevinding(const TForm1& f)
+{
+    if (f.Som->Color() == clWhite)
+        return {};
+    if (f.Oefening.OefeningGoed)
+        return {QStringLiteral("Alles goed")};
+    QStringList bevinding{QStringLiteral("Niet alles goed")};
+    for (const auto& [veld, oplossing] : Velden(f))
+        if (veld->Focused())
+            bevinding << QStringLiteral("Dit vakje: ") + Oordeel(*veld, *oplossing);
+    return bevinding;
+}
+
+}  // namespace
 
 QString Oordeel(const TEdit& veld, const TLabel& oplossing)
 {
@@ -16,15 +46,26 @@ QString Oordeel(const TEdit& veld, const TLabel& oplossing)
     return QStringLiteral("fout");
 }
 
+QString PuntenUitgesproken(const QString& behaald, const QString& maximum)
+{
+    const QString punten = behaald == QStringLiteral("1") ? QStringLiteral("punt") : QStringLiteral("punten");
+    return QStringLiteral("%1 %2 van %3").arg(behaald, punten, maximum);
+}
+
 void TForm1::BeschrijfOordelen()
 {
-    const std::pair<TEdit*, TLabel*> velden[] = {
-        {Term2Invul1, Term2Kontrol1}, {Term2Invul2, Term2Kontrol2}, {Invul3, Kontrol3},
-        {Invul4, Kontrol4},           {Som, Kontrol5},
-    };
-    for (const auto& paar : velden) {
-        TEdit* veld = paar.first;
-        TLabel* oplossing = paar.second;
+    for (const auto& [veld, oplossing] : Velden(*this))
         accessible::Describe(veld, [veld, oplossing] { return Oordeel(*veld, *oplossing); });
-    }
+
+    // While "?" is held, what the check finds; after "?!", that and the
+    // points of the series.
+    accessible::AnnounceOnChange(Panel1, [this] {
+        if (Label10->Visible())
+            return Bevinding(*this).join(QStringLiteral(". "));
+        return (Bevinding(*this) << PuntenUitgesproken(Label6->Caption(), Label8->Caption())).join(QStringLiteral(". "));
+    });
+    // While the "?" in the loop is held, the loop value that it shows.
+    accessible::AnnounceOnChange(Panel1, [this] {
+        return Label4->Visible() ? QStringLiteral("Luswaarde: ") + Label4->Caption() : QString();
+    });
 }

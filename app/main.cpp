@@ -1,3 +1,4 @@
+#include "app/QtDutch.h"
 #include "app/Unit1.h"
 
 #include <QApplication>
@@ -5,6 +6,7 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    InstallQtDutch();
     Application->Initialize();
     Application->HintHidePause = 5000;
     Application->CreateForm(Form1);

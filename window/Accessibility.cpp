@@ -1,10 +1,13 @@
-// Names that a screen reader gives the fields and choices of the window.
+// Names that a screen reader gives the fields and choices of the window,
+// and the words it speaks for the mouse's actions.
 //
 // Most controls of the window have no text of their own that says what they
 // are for: an answer field is an empty white box, and its caption ("lus",
 // "rest") is a separate label. A child who works with a screen reader hears
 // these names when the cursor lands in a field or on a choice.
 #include "window/Form1Controls.h"
+
+#include "toolkit/AccessibleInterfaces.h"
 
 #include <utility>
 
@@ -42,4 +45,13 @@ void TForm1Controls::SetAccessibleNames()
     };
     for (const auto& [widget, name] : names)
         widget->setAccessibleName(QString::fromUtf8(name));
+
+    accessible::SetActionWords({
+        .click = QStringLiteral("Klikken"),
+        .clickHelp = QStringLiteral("Met de muis aanklikken"),
+        .press = QStringLiteral("Indrukken"),
+        .pressHelp = QStringLiteral("De muisknop indrukken en ingedrukt houden"),
+        .release = QStringLiteral("Loslaten"),
+        .releaseHelp = QStringLiteral("De ingedrukte muisknop loslaten"),
+    });
 }
