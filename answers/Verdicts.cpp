@@ -18,19 +18,25 @@ std::array<std::pair<TEdit*, TLabel*>, 5> Velden(const TForm1& f)
 }
 
 // What a check found, for a child who cannot see the colours: the whole
-// exercise, and the field being worked on. Nothing while no check colours
-// the fields (the result field always takes part).
-QStringList Bevinding(const TForm1& f)
+// exercise, with the verdict of the field being worked on where it is not
+// all right, and after "?!" the points of the series. Nothing while no
+// check colours the fields (the result field always takes part).
+QString Bevinding(const TForm1& f, bool metVakje)
 {
     if (f.Som->Color() == clWhite)
-        return {};
-    if (f.Oefening.OefeningGoed)
-        return {QStringLiteral("Alles goed")};
-    QStringList bevinding{QStringLiteral("Niet alles goed")};
-    for (const auto& [veld, oplossing] : Velden(f))
-        if (veld->Focused())
-            bevinding << QStringLiteral("Dit vakje: ") + Oordeel(*veld, *oplossing);
-    return bevinding;
+        return QString();
+    QStringList zinnen;
+    if (f.Oefening.OefeningGoed) {
+        zinnen << QStringLiteral("Alles goed");
+    } else {
+        zinnen << QStringLiteral("Niet alles goed");
+        for (const auto& [veld, oplossing] : Velden(f))
+            if (metVakje && veld->Focused())
+                zinnen << QStringLiteral("Dit vakje: ") + Oordeel(*veld, *oplossing);
+    }
+    if (!f.Label10->Visible())
+        zinnen << PuntenUitgesproken(f.Label6->Caption(), f.Label8->Caption());
+    return zinnen.join(QStringLiteral(". "));
 }
 
 }  // namespace
@@ -57,13 +63,10 @@ void TForm1::BeschrijfOordelen()
     for (const auto& [veld, oplossing] : Velden(*this))
         accessible::Describe(veld, [veld, oplossing] { return Oordeel(*veld, *oplossing); });
 
-    // While "?" is held, what the check finds; after "?!", that and the
-    // points of the series.
-    accessible::AnnounceOnChange(Panel1, [this] {
-        if (Label10->Visible())
-            return Bevinding(*this).join(QStringLiteral(". "));
-        return (Bevinding(*this) << PuntenUitgesproken(Label6->Caption(), Label8->Caption())).join(QStringLiteral(". "));
-    });
+    // While "?" is held, and after "?!"; the field being worked on changes
+    // nothing of it.
+    accessible::AnnounceOnChange(
+        Panel1, [this] { return Bevinding(*this, false); }, [this] { return Bevinding(*this, true); });
     // While the "?" in the loop is held, the loop value that it shows.
     accessible::AnnounceOnChange(Panel1, [this] {
         return Label4->Visible() ? QStringLiteral("Luswaarde: ") + Label4->Caption() : QString();

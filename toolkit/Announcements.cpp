@@ -2,8 +2,8 @@
 
 #include "AccessibleInterfaces.h"
 #include "Herald.h"
+#include "ShownToReaders.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QPointer>
 #include <QStringList>
@@ -29,8 +29,9 @@ std::vector<Description>& Descriptions()
 struct Announcement
 {
     QPointer<QWidget> owner;
-    TextSource source;
-    QString last;
+    TextSource subject;
+    TextSource words;
+    QString last;  // the subject as it was
 };
 
 std::vector<Announcement>& Announcements()
@@ -39,25 +40,8 @@ std::vector<Announcement>& Announcements()
     return announcements;
 }
 
-// The focus as a reader last heard of it.
-QPointer<QWidget> lastFocus;
-
-// A reader that comes later finds the texts up to date; what changed before
-// it came is not said.
-bool catchingUp = false;
-
-class CatchUp : public QAccessible::ActivationObserver
-{
-public:
-    void accessibilityActiveChanged(bool active) override
-    {
-        if (!active)
-            return;
-        catchingUp = true;
-        Update();
-        catchingUp = false;
-    }
-};
+// Whether the application had the focus after the last handler.
+bool hadFocus = false;
 
 QString Joined(const std::vector<TextSource>& parts)
 {
@@ -92,47 +76,43 @@ void Describe(QWidget* control, TextSource source)
     descriptions.push_back({control, {std::move(source)}});
 }
 
-void AnnounceOnChange(QWidget* owner, TextSource source)
+void AnnounceOnChange(QWidget* owner, TextSource subject, TextSource words)
 {
-    QString now = source();
-    Announcements().push_back({owner, std::move(source), std::move(now)});
+    QString now = subject();
+    if (!words)
+        words = subject;
+    Announcements().push_back({owner, std::move(subject), std::move(words), std::move(now)});
 }
 
 void Update()
 {
-    static CatchUp catchUp;
-    static bool observing = false;
-    if (!observing) {
-        QAccessible::installActivationObserver(&catchUp);
-        observing = true;
-    }
-    // Without a reader nothing is kept: the texts are brought up to date
-    // when one comes.
-    if (!QAccessible::isActive())
-        return;
+    // Kept up to date whether a reader listens or not, so that one that
+    // comes later finds them so; what is said meanwhile is heard by none.
     UpdateDescriptions();
     AnnounceLabelNames();
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (THerald::Of(window))
+            TellShown(window);
 
-    QWidget* focus = QApplication::focusWidget();
-    const bool focusMoved = focus != lastFocus;
-    lastFocus = focus;
+    const bool focusArrived = !hadFocus && QApplication::focusWidget();
+    hadFocus = QApplication::focusWidget();
 
     auto& announcements = Announcements();
     std::erase_if(announcements, [](const Announcement& a) { return a.owner.isNull(); });
-    QStringList changed;
+    QStringList said;
     THerald* herald = nullptr;
     for (Announcement& a : announcements) {
-        QString now = a.source();
+        QString now = a.subject();
         if (now == a.last)
             continue;
         a.last = std::move(now);
         if (!a.last.isEmpty()) {
-            changed << a.last;
+            said << a.words();
             herald = THerald::Of(a.owner->window());
         }
     }
-    if (!changed.isEmpty() && herald && !focusMoved && !catchingUp)
-        herald->Say(changed.join(QStringLiteral(". ")));
+    if (!said.isEmpty() && herald && !focusArrived)
+        herald->Say(said.join(QStringLiteral(". ")));
 }
 
 }  // namespace accessible

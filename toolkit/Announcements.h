@@ -1,16 +1,19 @@
 // What a screen reader is told of the window as it changes.
 //
 // A reader speaks the control that gets the focus: its name, its content
-// and its description. A change that leaves the focus where it is reaches
-// the reader through the window's herald (Herald.h). After every handler
-// the texts below are brought up to date and compared with what a reader
-// was last told:
+// and its description. Any other change reaches it through the window's
+// herald (Herald.h). After every handler the texts below are brought up to
+// date and compared with what they were:
 //  - descriptions follow the state of the window (a field's verdict); a
-//    control may have several, which are read in the order given;
-//  - an announcement that changed is said by the herald, unless the focus
-//    moved in the same handler: the reader then speaks the newly focused
-//    control, which an announcement would cut short, so what the learner
-//    needs to hear belongs in that control's description.
+//    control may have several parts, read in the order given;
+//  - an announcement whose subject changed is said by the herald. Not when
+//    the window has only just got the focus: a reader then speaks the
+//    window and the focused control in full, and what the learner needs to
+//    hear first belongs in that control's description. When the focus
+//    merely moves, the herald speaks all the same: a reader skips a focus
+//    that was gone before it looked (a button that held it for the length
+//    of a click), and speaks nothing for a focus that comes back to where
+//    it was.
 #pragma once
 
 #include <QString>
@@ -27,13 +30,14 @@ using TextSource = std::function<QString()>;
 // Adds a part to the control's description.
 void Describe(QWidget* control, TextSource source);
 
-// Says the text of `source` whenever it changes to a text that is not
-// empty. It lasts as long as `owner`, whose window says it.
-void AnnounceOnChange(QWidget* owner, TextSource source);
+// Says the words whenever the subject changes to a text that is not empty;
+// without words of their own, the subject is said. The words may tell more
+// than the subject, what only matters at that moment (the field that has
+// the focus). It lasts as long as `owner`, whose window says it.
+void AnnounceOnChange(QWidget* owner, TextSource subject, TextSource words = {});
 
-// Brings every description up to date and says what changed; does nothing
-// while no reader is active. The form runs it after each outermost
-// handler; tests may call it.
+// Brings every description up to date and says what changed. The form runs
+// it after each outermost handler; tests may call it.
 void Update();
 
 }  // namespace accessible

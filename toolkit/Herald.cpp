@@ -18,6 +18,7 @@ void THerald::Say(const QString& text)
     text_ = text;
     Appear(false);
     Appear(true);
+    emit Said(text);
 }
 
 void THerald::Appear(bool speaking)

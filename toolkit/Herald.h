@@ -29,6 +29,10 @@ public:
 
     void Say(const QString& text);
 
+signals:
+    // Each text, as it is said.
+    void Said(const QString& text);
+
 private:
     void Appear(bool speaking);
 

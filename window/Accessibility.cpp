@@ -1,5 +1,6 @@
 // Names that a screen reader gives the fields and choices of the window,
-// and the words it speaks for the mouse's actions.
+// the words it speaks for the mouse's actions, and what the window says
+// when the info panel opens.
 //
 // Most controls of the window have no text of their own that says what they
 // are for: an answer field is an empty white box, and its caption ("lus",
@@ -8,6 +9,7 @@
 #include "window/Form1Controls.h"
 
 #include "toolkit/AccessibleInterfaces.h"
+#include "toolkit/Announcements.h"
 
 #include <utility>
 
@@ -53,5 +55,12 @@ void TForm1Controls::SetAccessibleNames()
         .pressHelp = QStringLiteral("De muisknop indrukken en ingedrukt houden"),
         .release = QStringLiteral("Loslaten"),
         .releaseHelp = QStringLiteral("De ingedrukte muisknop loslaten"),
+    });
+
+    // The info panel lies over the window without taking the focus; its
+    // text is the one tab stop that it adds.
+    accessible::AnnounceOnChange(Info, [this] {
+        return Info->Visible() ? QStringLiteral("Info over het programma is geopend. Met Tab kom je bij de tekst")
+                               : QStringLiteral("Info gesloten");
     });
 }

@@ -1,0 +1,154 @@
+"""The desktop that the screen-reader tests work the program on.
+
+A virtual X server on a free display, the openbox window manager and the
+accessibility bus, on the D-Bus session that the test runs in (the shell
+script of each test starts one with dbus-run-session), with scratch folders
+for whatever the programs keep, so that nothing of the user's own desktop is
+touched. Everything started is ended in reverse order.
+"""
+
+import os
+import shutil
+import subprocess
+import tempfile
+import time
+
+WAIT = 20.0  # seconds that any one expected change may take
+
+started = time.monotonic()
+
+
+def log(message):
+    print(f"[{time.monotonic() - started:6.2f}s] {message}", flush=True)
+
+
+class Failure(Exception):
+    pass
+
+
+def check(condition, message):
+    if not condition:
+        raise Failure(message)
+
+
+def poll(condition, what, timeout=WAIT, interval=0.05, pump=None):
+    """Waits until condition() gives a true value and returns it."""
+    deadline = time.monotonic() + timeout
+    while True:
+        if pump:
+            pump()
+        value = condition()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise Failure(f"timed out after {timeout:.0f} s waiting for {what}")
+        time.sleep(interval)
+
+
+class Desktop:
+    """Xvfb, openbox and the accessibility bus; then the programs started."""
+
+    def __init__(self, prefix):
+        self.work = tempfile.mkdtemp(prefix=prefix)
+        self.processes = []
+        self.shown_logs = []  # logs printed when the test fails
+
+    def path(self, name):
+        return os.path.join(self.work, name)
+
+    def start(self, name, args, **kwargs):
+        logfile = open(self.path(name + ".log"), "wb")
+        process = subprocess.Popen(args, stdout=logfile, stderr=subprocess.STDOUT, **kwargs)
+        self.processes.append((name, process))
+        return process
+
+    def __enter__(self):
+        for variable, folder in (("XDG_CONFIG_HOME", "config"), ("XDG_DATA_HOME", "data"),
+                                 ("XDG_CACHE_HOME", "cache"), ("XDG_RUNTIME_DIR", "runtime")):
+            os.makedirs(self.path(folder), mode=0o700)
+            os.environ[variable] = self.path(folder)
+        # Settings that a program writes stay in this process tree.
+        os.environ["GSETTINGS_BACKEND"] = "memory"
+
+        # The X server picks a free display and reports it.
+        read_end, write_end = os.pipe()
+        self.start("xvfb", ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
+                            "-nolisten", "tcp"], pass_fds=(write_end,))
+        os.close(write_end)
+        display = b""
+        deadline = time.monotonic() + WAIT
+        while not display.endswith(b"\n"):
+            check(time.monotonic() < deadline, "the X server did not report its display")
+            chunk = os.read(read_end, 16)
+            check(chunk, "the X server ended before it reported its display")
+            display += chunk
+        os.close(read_end)
+        os.environ["DISPLAY"] = ":" + display.decode().strip()
+        log(f"X server on {os.environ['DISPLAY']}")
+
+        # A window manager gives the window its activation, which makes the
+        # first exercise, and the keyboard.
+        self.start("openbox", ["openbox", "--sm-disable"])
+        poll(lambda: b"window id" in subprocess.run(
+            ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], capture_output=True).stdout,
+            "the window manager")
+
+        # The accessibility bus, started before anything uses it so that it
+        # is found at once instead of being started on demand.
+        self.start("at-spi-bus", ["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
+        poll(lambda: b"boolean true" in subprocess.run(
+            ["dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.DBus",
+             "/org/freedesktop/DBus", "org.freedesktop.DBus.NameHasOwner", "string:org.a11y.Bus"],
+            capture_output=True).stdout, "the accessibility bus")
+        log("accessibility bus up")
+        self.shown_logs.append("at-spi-bus")
+        return self
+
+    def start_program(self, program):
+        """Starts the program with its accessibility on, whatever the desktop
+        says; the listeners of the test must be registered by now, since the
+        program asks which events are listened for when its accessibility
+        starts, and a listener registered while it starts can be missed."""
+        env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb",
+                   LC_ALL="C.UTF-8")
+        process = self.start("rekenbrug", [program], env=env)
+        self.shown_logs.insert(0, "rekenbrug")
+        log(f"program started, pid {process.pid}")
+        return process
+
+    def __exit__(self, *exc):
+        for name, process in reversed(self.processes):
+            if process.poll() is None:
+                process.terminate()
+                try:
+                    process.wait(5)
+                except subprocess.TimeoutExpired:
+                    process.kill()
+                    process.wait()
+        if exc[0] is not None:
+            for name in self.shown_logs:
+                path = self.path(name + ".log")
+                if os.path.exists(path):
+                    with open(path, errors="replace") as f:
+                        text = f.read().strip()
+                    if text:
+                        print(f"--- {name} log\n{text}")
+            print(f"--- the scratch folder is kept: {self.work}")
+        else:
+            shutil.rmtree(self.work, ignore_errors=True)
+        return False
+
+
+def answers_for(t1, op, t2):
+    """The right answers of an exercise, worked as the program teaches:
+    the split of term 2 ("Term2Invul1", "Term2Invul2"), the loop value
+    ("Invul3"), the rest once more ("Invul4") and the result ("Som")."""
+    if op in ("+", "plus"):
+        first = t2 // 10 * 10 if t2 >= 10 else t1 // 10 * 10 + 10 - t1
+        loop, result = t1 + first, t1 + t2
+    else:
+        first = t2 // 10 * 10 if t2 >= 10 else t1 % 10
+        loop, result = t1 - first, t1 - t2
+    rest = t2 - first
+    return {"Term2Invul1": str(first), "Term2Invul2": str(rest), "Invul3": str(loop),
+            "Invul4": str(rest), "Som": str(result)}

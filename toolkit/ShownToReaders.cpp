@@ -1,0 +1,110 @@
+#include "ShownToReaders.h"
+
+#include "Controls.h"
+
+#include <QAccessible>
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusMetaType>
+#include <QDBusObjectPath>
+#include <QDBusVariant>
+#include <QWidget>
+#include <unordered_map>
+
+namespace accessible {
+
+namespace {
+
+// Qt's bridge to the accessibility bus: its connection, and the paths it
+// gives the objects that it publishes there.
+const QString kBridge = QStringLiteral("a11y");
+const QString kObjectPath = QStringLiteral("/org/a11y/atspi/accessible/");
+
+// A reference to an object on the bus, as the bus's events carry it.
+struct ObjectReference
+{
+    QString service;
+    QDBusObjectPath path;
+};
+
+QDBusArgument& operator<<(QDBusArgument& argument, const ObjectReference& reference)
+{
+    argument.beginStructure();
+    argument << reference.service << reference.path;
+    argument.endStructure();
+    return argument;
+}
+
+const QDBusArgument& operator>>(const QDBusArgument& argument, ObjectReference& reference)
+{
+    argument.beginStructure();
+    argument >> reference.service >> reference.path;
+    argument.endStructure();
+    return argument;
+}
+
+}  // namespace
+
+}  // namespace accessible
+
+Q_DECLARE_METATYPE(accessible::ObjectReference)
+
+namespace accessible {
+
+namespace {
+
+// What each control showed when it was last looked at.
+std::unordered_map<const QWidget*, bool>& Told()
+{
+    static std::unordered_map<const QWidget*, bool> told;
+    return told;
+}
+
+void SendState(QDBusConnection& bus, QWidget* control, const char* state, bool on)
+{
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(control);
+    if (!iface)
+        return;
+    const QString path = kObjectPath + QString::number(QAccessible::uniqueId(iface));
+    QDBusMessage event = QDBusMessage::createSignal(path, QStringLiteral("org.a11y.atspi.Event.Object"),
+                                                    QStringLiteral("StateChanged"));
+    const ObjectReference application{bus.baseService(), QDBusObjectPath(kObjectPath + QStringLiteral("root"))};
+    event << QString::fromLatin1(state) << int(on) << 0 << QVariant::fromValue(QDBusVariant(0))
+          << QVariant::fromValue(application);
+    bus.send(event);
+}
+
+}  // namespace
+
+void TellShown(QWidget* window)
+{
+    static const bool registered = [] {
+        qDBusRegisterMetaType<ObjectReference>();
+        return true;
+    }();
+    Q_UNUSED(registered);
+
+    QDBusConnection bus(kBridge);
+    const bool listening = QAccessible::isActive() && bus.isConnected();
+    auto& told = Told();
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (!dynamic_cast<TControl*>(w))
+            continue;
+        const bool shown = w->isVisible();
+        const auto [place, first] = told.try_emplace(w, shown);
+        if (first) {
+            QObject::connect(w, &QObject::destroyed, [w] { Told().erase(w); });
+            continue;
+        }
+        if (place->second == shown)
+            continue;
+        place->second = shown;
+        if (listening) {
+            SendState(bus, w, "visible", shown);
+            SendState(bus, w, "showing", shown);
+        }
+    }
+}
+
+}  // namespace accessible
