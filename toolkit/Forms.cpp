@@ -115,13 +115,21 @@ bool TForm::MouseKey(const QKeyEvent& key, QWidget* control)
     // A held key repeats as releases and presses: the control stays down.
     if (key.isAutoRepeat())
         return true;
-    if (key.type() == QEvent::KeyPress) {
-        if (control && standin::Press(control))
-            keyHolding_ = key.key();
-    } else if (keyHolding_ == key.key()) {
-        keyHolding_ = 0;
-        standin::Release(control);
+    if (key.type() == QEvent::KeyRelease) {
+        // Only the key that holds its control lets it go: one pressed where
+        // the mouse could not reach holds nothing, and a later press of
+        // another has taken over.
+        if (keyHolding_ == key.key()) {
+            keyHolding_ = 0;
+            standin::Release(control);
+        }
+        return true;
     }
+    // With Ctrl or Alt it is another key (Alt+F4 closes the window).
+    if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+        return false;
+    if (control && standin::Press(control))
+        keyHolding_ = key.key();
     return true;
 }
 
@@ -204,11 +212,9 @@ bool TForm::eventFilter(QObject* watched, QEvent* e)
     if (target != (focus ? focus : this))
         return false;
     const auto* key = static_cast<QKeyEvent*>(e);
-    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
-        return false;
     if (const auto mouseKey = mouseKeys_.constFind(key->key()); mouseKey != mouseKeys_.cend())
         return MouseKey(*key, *mouseKey);
-    if (e->type() != QEvent::KeyPress)
+    if (e->type() != QEvent::KeyPress || key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
         return false;
     if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
         const bool forward = key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier);

@@ -79,15 +79,20 @@ void SendState(QDBusConnection& bus, QWidget* control, const char* state, bool o
 
 void TellShown(QWidget* window)
 {
+    auto& told = Told();
+    QDBusConnection bus(kBridge);
+    // A reader that comes asks for the states itself; until then nothing
+    // is kept.
+    if (!QAccessible::isActive() || !bus.isConnected()) {
+        told.clear();
+        return;
+    }
     static const bool registered = [] {
         qDBusRegisterMetaType<ObjectReference>();
         return true;
     }();
     Q_UNUSED(registered);
 
-    QDBusConnection bus(kBridge);
-    const bool listening = QAccessible::isActive() && bus.isConnected();
-    auto& told = Told();
     for (QWidget* w : window->findChildren<QWidget*>()) {
         if (!dynamic_cast<TControl*>(w))
             continue;
@@ -100,10 +105,8 @@ void TellShown(QWidget* window)
         if (place->second == shown)
             continue;
         place->second = shown;
-        if (listening) {
-            SendState(bus, w, "visible", shown);
-            SendState(bus, w, "showing", shown);
-        }
+        SendState(bus, w, "visible", shown);
+        SendState(bus, w, "showing", shown);
     }
 }
 

@@ -20,6 +20,7 @@ private slots:
     void heraldIsSilentChildOfTheWindow();
     void mouseActionsInDutch_data();
     void mouseActionsInDutch();
+    void actionsReachOnlyWhatTheMouseReaches();
 };
 
 namespace {
@@ -179,6 +180,36 @@ void AccessibilityTest::mouseActionsInDutch()
     }
     QCOMPARE(spoken, actions);
     QCOMPARE(iface->role(), actions.isEmpty() ? QAccessible::StaticText : QAccessible::Button);
+}
+
+void AccessibilityTest::actionsReachOnlyWhatTheMouseReaches()
+{
+    NoMessageBoxes noBoxes;
+    WindowFixture f;
+    f.answerRight();
+    auto act = [&](const char* control, const QString& action) {
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(f.widget(control));
+        iface->actionInterface()->doAction(action);
+    };
+    const QString press = QAccessibleActionInterface::pressAction();
+    const QString release = QStringLiteral("Release");
+
+    // "?" is held by its action until it is released.
+    act("Label3", press);
+    QCOMPARE(f->Som->Color().ToQColor(), QColor(131, 236, 192));
+    QVERIFY(QAccessible::queryAccessibleInterface(f.widget("Label3"))->state().pressed);
+    act("Label3", release);
+    QCOMPARE(f->Som->Color().ToQColor(), QColor(255, 255, 255));
+
+    // Under the info panel the mouse cannot reach "?!", nor can its action.
+    f.click(f->Image1);
+    act("Label10", press);
+    QVERIFY(f->Label10->Visible());
+    QCOMPARE(f.series(), (Series{"1", "0", "1"}));
+    f.click(f->OKKnop);
+    act("Label10", press);
+    QVERIFY(!f->Label10->Visible());
+    QCOMPARE(f.series(), (Series{"1", "1", "1"}));
 }
 
 QTEST_MAIN(AccessibilityTest)

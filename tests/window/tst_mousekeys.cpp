@@ -15,6 +15,7 @@ private slots:
     void keysReachOnlyWhatTheMouseReaches_data();
     void keysReachOnlyWhatTheMouseReaches();
     void typingKeepsItsMeaning();
+    void ctrlOrAltMakesAnotherKey();
     void leavingTheWindowLetsGo();
 };
 
@@ -183,6 +184,20 @@ void MouseKeysTest::typingKeepsItsMeaning()
     // And in an open one it still walks the fields.
     f.enter();
     QCOMPARE(f.focusName(), f->Model1->Checked() ? QStringLiteral("Invul3") : QStringLiteral("Term2Invul1"));
+}
+
+void MouseKeysTest::ctrlOrAltMakesAnotherKey()
+{
+    NoMessageBoxes noBoxes;
+    WindowFixture f;
+    QTest::keyPress(f.window(), Qt::Key_F2, Qt::ControlModifier);
+    QVERIFY(AllWhite(f));
+    QTest::keyRelease(f.window(), Qt::Key_F2, Qt::ControlModifier);
+    // Held without, let go with Ctrl down: the key is let go all the same.
+    QTest::keyPress(f.window(), Qt::Key_F2);
+    QVERIFY(!AllWhite(f));
+    QTest::keyRelease(f.window(), Qt::Key_F2, Qt::ControlModifier);
+    QVERIFY(AllWhite(f));
 }
 
 void MouseKeysTest::leavingTheWindowLetsGo()
