@@ -17,6 +17,14 @@ std::array<std::pair<TEdit*, TLabel*>, 5> Velden(const TForm1& f)
     }};
 }
 
+// The points of the series as a child hears them: "1 punt van 2",
+// "0 punten van 2".
+QString PuntenUitgesproken(const QString& behaald, const QString& maximum)
+{
+    const QString punten = behaald == QStringLiteral("1") ? QStringLiteral("punt") : QStringLiteral("punten");
+    return QStringLiteral("%1 %2 van %3").arg(behaald, punten, maximum);
+}
+
 // What a check found, for a child who cannot see the colours: the whole
 // exercise, with the verdict of the field being worked on where it is not
 // all right, and after "?!" the points of the series. Nothing while no
@@ -50,12 +58,6 @@ QString Oordeel(const TEdit& veld, const TLabel& oplossing)
     if (oplossing.Visible())
         return QStringLiteral("fout, juist is ") + oplossing.Caption();
     return QStringLiteral("fout");
-}
-
-QString PuntenUitgesproken(const QString& behaald, const QString& maximum)
-{
-    const QString punten = behaald == QStringLiteral("1") ? QStringLiteral("punt") : QStringLiteral("punten");
-    return QStringLiteral("%1 %2 van %3").arg(behaald, punten, maximum);
 }
 
 void TForm1::BeschrijfOordelen()

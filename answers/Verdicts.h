@@ -18,7 +18,3 @@ inline constexpr TColor clFout = RGB(255, 138, 138);  // light red
 // is white. Once the solution under a wrong field is shown, it says that
 // too: "fout, juist is 32".
 QString Oordeel(const TEdit& veld, const TLabel& oplossing);
-
-// The points of the series as a child hears them: "1 punt van 2",
-// "0 punten van 2".
-QString PuntenUitgesproken(const QString& behaald, const QString& maximum);
