@@ -217,26 +217,6 @@ def main(program):
             log(f"exercise {name(number)}: '{text}'")
             return t1, op, t2
 
-        def answers_for(t1, op, t2):
-            """The right answers, worked as the exercise teaches."""
-            if op == "+":
-                if t2 >= 10:
-                    first = t2 // 10 * 10
-                else:
-                    first = t1 // 10 * 10 + 10 - t1
-                loop = t1 + first
-                result = t1 + t2
-            else:
-                if t2 >= 10:
-                    first = t2 // 10 * 10
-                else:
-                    first = t1 % 10
-                loop = t1 - first
-                result = t1 - t2
-            rest = t2 - first
-            return {"Term2Invul1": str(first), "Term2Invul2": str(rest), "Invul3": str(loop),
-                    "Invul4": str(rest), "Som": str(result)}
-
         def shown_fields():
             return [k for k, f in fields.items() if showing(f)]
 

@@ -17,7 +17,6 @@ import os
 import re
 import subprocess
 import sys
-import time
 
 from desktop import WAIT, Desktop, Failure, answers_for, check, log, poll
 
@@ -206,7 +205,7 @@ def main(program):
 
         # On start: the window, the field where the focus is and the
         # exercise, without searching.
-        spoken = orca.await_(r"^Uitkomst van de oefening", 0, "the result field on start", timeout=60)
+        orca.await_(r"^Uitkomst van de oefening", 0, "the result field on start", timeout=60)
         check(any("Rekenbrug" in s for s in orca.said), "Orca did not say the window's title")
         number, answers = exercise(orca.await_(EXERCISE.pattern, 0, "the first exercise"))
         check(number == 1, f"the first exercise is number {number}")
