@@ -3,6 +3,7 @@
 #include "Controls.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -75,14 +76,35 @@ void SendState(QDBusConnection& bus, QWidget* control, const char* state, bool o
     bus.send(event);
 }
 
+// A reader that comes asks for the states itself: what the controls show
+// then is what it was told.
+class Baseline : public QAccessible::ActivationObserver
+{
+public:
+    void accessibilityActiveChanged(bool active) override
+    {
+        if (!active)
+            return;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (dynamic_cast<TControl*>(window))
+                TellShown(window);
+    }
+};
+
 }  // namespace
 
 void TellShown(QWidget* window)
 {
+    static Baseline baseline;
+    static const bool observing = [] {
+        QAccessible::installActivationObserver(&baseline);
+        return true;
+    }();
+    Q_UNUSED(observing);
+
     auto& told = Told();
     QDBusConnection bus(kBridge);
-    // A reader that comes asks for the states itself; until then nothing
-    // is kept.
+    // Until a reader listens nothing is kept.
     if (!QAccessible::isActive() || !bus.isConnected()) {
         told.clear();
         return;
