@@ -10,10 +10,12 @@ touched. Everything started is ended in reverse order.
 import os
 import shutil
 import subprocess
+import sys
 import tempfile
 import time
 
 WAIT = 20.0  # seconds that any one expected change may take
+START = 60.0  # seconds that a program of the desktop may take to start
 
 started = time.monotonic()
 
@@ -63,6 +65,13 @@ class Desktop:
         return process
 
     def __enter__(self):
+        try:
+            return self._start_desktop()
+        except BaseException:
+            self.__exit__(*sys.exc_info())
+            raise
+
+    def _start_desktop(self):
         for variable, folder in (("XDG_CONFIG_HOME", "config"), ("XDG_DATA_HOME", "data"),
                                  ("XDG_CACHE_HOME", "cache"), ("XDG_RUNTIME_DIR", "runtime")):
             os.makedirs(self.path(folder), mode=0o700)
@@ -70,13 +79,16 @@ class Desktop:
         # Settings that a program writes stay in this process tree.
         os.environ["GSETTINGS_BACKEND"] = "memory"
 
-        # The X server picks a free display and reports it.
+        # The X server picks a free display and reports it. Its keys do not
+        # repeat: on a busy machine the release of a key that a test pressed
+        # can come late enough for the key to repeat, and a repeated key is
+        # a command or a character that the test never gave.
         read_end, write_end = os.pipe()
         self.start("xvfb", ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
-                            "-nolisten", "tcp"], pass_fds=(write_end,))
+                            "-nolisten", "tcp", "-r"], pass_fds=(write_end,))
         os.close(write_end)
         display = b""
-        deadline = time.monotonic() + WAIT
+        deadline = time.monotonic() + START
         while not display.endswith(b"\n"):
             check(time.monotonic() < deadline, "the X server did not report its display")
             chunk = os.read(read_end, 16)
@@ -89,9 +101,10 @@ class Desktop:
         # A window manager gives the window its activation, which makes the
         # first exercise, and the keyboard.
         self.start("openbox", ["openbox", "--sm-disable"])
+        self.shown_logs.append("openbox")
         poll(lambda: b"window id" in subprocess.run(
             ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], capture_output=True).stdout,
-            "the window manager")
+            "the window manager", timeout=START)
 
         # The accessibility bus, started before anything uses it so that it
         # is found at once instead of being started on demand.
@@ -99,7 +112,7 @@ class Desktop:
         poll(lambda: b"boolean true" in subprocess.run(
             ["dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.DBus",
              "/org/freedesktop/DBus", "org.freedesktop.DBus.NameHasOwner", "string:org.a11y.Bus"],
-            capture_output=True).stdout, "the accessibility bus")
+            capture_output=True).stdout, "the accessibility bus", timeout=START)
         log("accessibility bus up")
         self.shown_logs.append("at-spi-bus")
         return self

@@ -19,7 +19,7 @@ import re
 import subprocess
 import sys
 
-from desktop import WAIT, Desktop, Failure, answers_for, check, log, poll
+from desktop import START, WAIT, Desktop, Failure, answers_for, check, log, poll
 
 TITLE = "Rekenbrug v.6.01(QDL)"
 
@@ -89,7 +89,7 @@ def main(program):
         def running():
             check(app.poll() is None, f"the program ended with status {app.returncode}")
 
-        window = poll(lambda: running() or find_window(), f"the window '{TITLE}' on the bus", timeout=60)
+        window = poll(lambda: running() or find_window(), f"the window '{TITLE}' on the bus", timeout=START)
         log("window found on the bus")
 
         def everything(obj):

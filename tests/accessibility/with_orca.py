@@ -4,10 +4,11 @@ Run inside a D-Bus session of its own (with_orca.sh does that). Starts the
 desktop of desktop.py and Orca with a voice of none, so that Orca decides
 everything it would say and writes it to its record (a line
 "SPEECH OUTPUT: '...'" for each utterance) without making a sound, then the
-program. The child types with real X key events: the answers, Enter from
-field to field, F3 to finish, Enter for the next exercise; the second
-exercise is finished and gone on with Orca's own flat review and its left
-click. Every check waits, with a deadline, for what Orca says.
+program. The child types with real X key events, one at a time as Orca
+hears them: the answers, Enter from field to field, F3 to finish, Enter for
+the next exercise; the second exercise is finished and gone on with Orca's
+own flat review and its left click. Every check waits, with a deadline, for
+what Orca says.
 
 usage: with_orca.py PATH/TO/rekenbrug
 """
@@ -18,7 +19,7 @@ import re
 import subprocess
 import sys
 
-from desktop import WAIT, Desktop, Failure, answers_for, check, log, poll
+from desktop import START, WAIT, Desktop, Failure, answers_for, check, log, poll
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
@@ -62,6 +63,7 @@ class Orca:
             }, f)
         self.record = desktop.path("orca.log")
         self.said = []  # the utterances, without the echo of keys
+        self.echoed = 0  # keys that Orca has echoed
         self.commands = []  # (first, end): what Orca said to each command
         self._command_start = 0
         self._read = 0
@@ -75,7 +77,7 @@ class Orca:
         desktop.shown_logs.append("orca-output")
         # Orca listens to the accessibility bus once it starts its registry.
         poll(lambda: self.running() and "ORCA: Starting ATSPI registry" in self.text(), "Orca to start",
-             timeout=60)
+             timeout=START)
         log("Orca started")
 
     def running(self):
@@ -100,7 +102,9 @@ class Orca:
         for line in lines:
             line = line.decode("utf-8", "replace")
             if match := UTTERANCE.search(line):
-                if not match.group(2):
+                if match.group(2):
+                    self.echoed += 1
+                else:
                     self.said.append(match.group(1))
                     log(f"Orca: {match.group(1)}")
             elif match := COMMAND.match(line):
@@ -124,6 +128,22 @@ class Orca:
 
         return poll(found, f"Orca to say {what}", timeout=timeout)
 
+    def key(self, key):
+        """Presses a key and waits until Orca has heard it. Keys reach the
+        program through Orca, which answers for each whether it keeps it;
+        when Orca is slow to answer, Qt gives the key to the program without
+        the answer and may then take the late answer for the next key, so
+        keys sent in a burst can arrive in another order."""
+        given = self.echoed
+
+        def heard():
+            self.running()
+            self.pump()
+            return self.echoed > given
+
+        xdotool("key", key)
+        poll(heard, f"Orca to hear the key {key}")
+
     def command(self, key):
         """Presses the key of one of Orca's own commands and returns what
         Orca said while it carried the command out."""
@@ -137,7 +157,9 @@ class Orca:
         xdotool("key", key)
         poll(done, f"Orca to carry out the command of {key}")
         first, end = self.commands[given]
-        return " ".join(self.said[first:end])
+        said = " ".join(self.said[first:end])
+        log(f"{key}: {said}")
+        return said
 
 
 def xdotool(*args):
@@ -147,7 +169,7 @@ def xdotool(*args):
 def press(orca, key, pattern, what):
     """Presses a key and waits for what Orca says to it."""
     mark = orca.mark()
-    xdotool("key", key)
+    orca.key(key)
     return orca.await_(pattern, mark, what)
 
 
@@ -193,7 +215,8 @@ def main(program):
             field, visited = "Som", ["Som"]
             while True:
                 running()
-                xdotool("type", "--delay", "40", result if field == "Som" else answers[field])
+                for digit in result if field == "Som" else answers[field]:
+                    orca.key(digit)
                 names = "|".join(re.escape(n) for n in FIELDS.values())
                 spoken = press(orca, "Return", rf"^({names})", "the field that Enter moves to").group(1)
                 field = next(k for k, n in FIELDS.items() if n == spoken)
@@ -205,7 +228,7 @@ def main(program):
 
         # On start: the window, the field where the focus is and the
         # exercise, without searching.
-        orca.await_(r"^Uitkomst van de oefening", 0, "the result field on start", timeout=60)
+        orca.await_(r"^Uitkomst van de oefening", 0, "the result field on start", timeout=START)
         check(any("Rekenbrug" in s for s in orca.said), "Orca did not say the window's title")
         number, answers = exercise(orca.await_(EXERCISE.pattern, 0, "the first exercise"))
         check(number == 1, f"the first exercise is number {number}")
