@@ -6,9 +6,9 @@ everything it would say and writes it to its record (a line
 "SPEECH OUTPUT: '...'" for each utterance) without making a sound, then the
 program. The child types with real X key events, one at a time as Orca
 hears them: the answers, Enter from field to field, F3 to finish, Enter for
-the next exercise; the second exercise is finished and gone on with Orca's
-own flat review and its left click. Every check waits, with a deadline, for
-what Orca says.
+the next exercise. The second exercise is finished with Orca's own flat
+review and its left click, and the OK button that appears then is found
+with flat review. Every check waits, with a deadline, for what Orca says.
 
 usage: with_orca.py PATH/TO/rekenbrug
 """
@@ -173,12 +173,10 @@ def press(orca, key, pattern, what):
     return orca.await_(pattern, mark, what)
 
 
-def click_in_flat_review(orca, control, expected, what):
-    """Clicks a control with Orca's flat review and its left click: into
-    flat review afresh (it reviews the window as it was when it began),
-    down the lines from the focus to the control's line, along it to a word
-    of its name, and the click. Orca leaves flat review by itself when the
-    click moves the focus."""
+def review_to(orca, control):
+    """Goes with Orca's flat review to a control: into flat review afresh
+    (it reviews the window as it was when it began), down the lines from
+    the focus to the control's line, and along it to a word of its name."""
     name, word = control
     if "Leaving flat review" in orca.command("KP_Subtract"):
         orca.command("KP_Subtract")
@@ -192,7 +190,6 @@ def click_in_flat_review(orca, control, expected, what):
             break
     else:
         raise Failure(f"flat review found no word '{word}' on its line")
-    return press(orca, "KP_Divide", expected, what)
 
 
 def main(program):
@@ -242,15 +239,22 @@ def main(program):
         number, answers = exercise(press(orca, "Return", EXERCISE.pattern, "the second exercise"))
         check(number == 2, f"the second exercise is number {number}")
 
-        # The second one with a wrong result, finished and gone on with
-        # Orca's flat review and its left click. The OK button appears only
-        # now: Orca must be told that it can be seen.
+        # The second one with a wrong result, finished with Orca's flat
+        # review and its left click, which clicks with the pointer.
         wrong = str(int(answers["Som"]) + 1)
         walk(answers, wrong)
-        click_in_flat_review(orca, FINISH,
-                             rf"Niet alles goed\. Dit vakje: fout, juist is {answers['Som']}\. 1 punt van 2\.?$",
-                             "the verdict of the result field and the points after '?!'")
-        number, _ = exercise(click_in_flat_review(orca, NEXT, EXERCISE.pattern, "the third exercise"))
+        review_to(orca, FINISH)
+        press(orca, "KP_Divide",
+              rf"Niet alles goed\. Dit vakje: fout, juist is {answers['Som']}\. 1 punt van 2\.?$",
+              "the verdict of the result field and the points after '?!'")
+        # The OK button appears only now, where "?!" was: flat review finds
+        # it only if Orca is told that it can be seen. (It is not clicked
+        # there too: when the pointer is slow to move on a busy machine,
+        # Orca takes its click for failed and clicks again, which would
+        # land on the next exercise's "?!".)
+        review_to(orca, NEXT)
+        orca.command("KP_Subtract")
+        number, _ = exercise(press(orca, "Return", EXERCISE.pattern, "the third exercise"))
         check(number == 3, f"the third exercise is number {number}")
         running()
 
