@@ -1,9 +1,53 @@
 #include "answers/Verdicts.h"
 
 #include "app/Unit1.h"
-#include "toolkit/Accessible.h"
+#include "toolkit/Announcements.h"
 
+#include <QStringList>
+#include <array>
 #include <utility>
+
+namespace {
+
+std::array<std::pair<TEdit*, TLabel*>, 5> Velden(const TForm1& f)
+{
+    return {{
+        {f.Term2Invul1, f.Term2Kontrol1}, {f.Term2Invul2, f.Term2Kontrol2}, {f.Invul3, f.Kontrol3},
+        {f.Invul4, f.Kontrol4},           {f.Som, f.Kontrol5},
+    }};
+}
+
+// The points of the series as a child hears them: "1 punt van 2",
+// "0 punten van 2".
+QString PuntenUitgesproken(const QString& behaald, const QString& maximum)
+{
+    const QString punten = behaald == QStringLiteral("1") ? QStringLiteral("punt") : QStringLiteral("punten");
+    return QStringLiteral("%1 %2 van %3").arg(behaald, punten, maximum);
+}
+
+// What a check found, for a child who cannot see the colours: the whole
+// exercise, with the verdict of the field being worked on where it is not
+// all right, and after "?!" the points of the series. Nothing while no
+// check colours the fields (the result field always takes part).
+QString Bevinding(const TForm1& f, bool metVakje)
+{
+    if (f.Som->Color() == clWhite)
+        return QString();
+    QStringList zinnen;
+    if (f.Oefening.OefeningGoed) {
+        zinnen << QStringLiteral("Alles goed");
+    } else {
+        zinnen << QStringLiteral("Niet alles goed");
+        for (const auto& [veld, oplossing] : Velden(f))
+            if (metVakje && veld->Focused())
+                zinnen << QStringLiteral("Dit vakje: ") + Oordeel(*veld, *oplossing);
+    }
+    if (!f.Label10->Visible())
+        zinnen << PuntenUitgesproken(f.Label6->Caption(), f.Label8->Caption());
+    return zinnen.join(QStringLiteral(". "));
+}
+
+}  // namespace
 
 QString Oordeel(const TEdit& veld, const TLabel& oplossing)
 {
@@ -18,13 +62,15 @@ QString Oordeel(const TEdit& veld, const TLabel& oplossing)
 
 void TForm1::BeschrijfOordelen()
 {
-    const std::pair<TEdit*, TLabel*> velden[] = {
-        {Term2Invul1, Term2Kontrol1}, {Term2Invul2, Term2Kontrol2}, {Invul3, Kontrol3},
-        {Invul4, Kontrol4},           {Som, Kontrol5},
-    };
-    for (const auto& paar : velden) {
-        TEdit* veld = paar.first;
-        TLabel* oplossing = paar.second;
+    for (const auto& [veld, oplossing] : Velden(*this))
         accessible::Describe(veld, [veld, oplossing] { return Oordeel(*veld, *oplossing); });
-    }
+
+    // While "?" is held, and after "?!"; the field being worked on changes
+    // nothing of it.
+    accessible::AnnounceOnChange(
+        Panel1, [this] { return Bevinding(*this, false); }, [this] { return Bevinding(*this, true); });
+    // While the "?" in the loop is held, the loop value that it shows.
+    accessible::AnnounceOnChange(Panel1, [this] {
+        return Label4->Visible() ? QStringLiteral("Luswaarde: ") + Label4->Caption() : QString();
+    });
 }

@@ -1,3 +1,4 @@
+#include "app/QtDutch.h"
 #include "app/Unit1.h"
 #include "settings/StartOptions.h"
 
@@ -42,6 +43,7 @@ int main(int argc, char* argv[])
         Schrijf(stderr, melding + u'\n');
 
     QApplication app(argc, argv);
+    InstallQtDutch();
     Application->Initialize();
     Application->HintHidePause = 5000;
     Application->CreateForm(Form1, [&opdracht](TForm1& form) {

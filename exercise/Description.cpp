@@ -1,25 +1,38 @@
-// What a screen reader hears of the exercise as it changes. The exercise
-// panel describes the exercise as a whole, as the window shows it
-// ("27 + 5 ="); a new exercise announces the field that has the focus
-// again, so that a reader speaks the new exercise without being asked.
+// What a screen reader hears of the exercise. The exercise panel describes
+// the exercise as a child hears it read aloud ("27 plus 5"); the result
+// field, where every new exercise puts the focus, says it with its number
+// while the exercise is open, so that a reader speaks it when the focus
+// lands there; and when a new exercise comes or the terms are swapped
+// while the focus stays where it is, the window says it.
 #include "app/Unit1.h"
 
-#include "toolkit/Accessible.h"
+#include "toolkit/Announcements.h"
 
 namespace {
 
-QString Opgave(const TForm1& f)
+QString Uitgesproken(const TForm1& f)
 {
     if (f.lblTerm1->Caption().isEmpty())
         return QString();
-    return QStringLiteral("%1 %2 %3 =").arg(f.lblTerm1->Caption(), f.Label5->Caption(), f.lblTerm2->Caption());
+    const QString bewerking = f.Label5->Caption() == QStringLiteral("-") ? QStringLiteral("min") : QStringLiteral("plus");
+    return QStringLiteral("%1 %2 %3").arg(f.lblTerm1->Caption(), bewerking, f.lblTerm2->Caption());
+}
+
+// "Oefening 2: 27 plus 5".
+QString MetNummer(const TForm1& f)
+{
+    const QString opgave = Uitgesproken(f);
+    if (opgave.isEmpty())
+        return QString();
+    return QStringLiteral("Oefening %1: %2").arg(f.Reeksteller->Caption(), opgave);
 }
 
 }  // namespace
 
 void TForm1::BeschrijfOefening()
 {
-    accessible::Describe(Panel1, [this] { return Opgave(*this); });
-    // A new exercise, also one with the same terms as the last.
-    accessible::RefocusOnChange(Panel1, [this] { return Reeksteller->Caption() + u' ' + Opgave(*this); });
+    accessible::Describe(Panel1, [this] { return Uitgesproken(*this); });
+    // Once "?!" is clicked the result field says its verdict instead.
+    accessible::Describe(Som, [this] { return Label10->Visible() ? MetNummer(*this) : QString(); });
+    accessible::AnnounceOnChange(Panel1, [this] { return MetNummer(*this); });
 }

@@ -15,20 +15,21 @@ ensure_packages() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 }
 
-# What building the program needs, with the renderer of its bitmap icons
-# and the platform plugins it runs on.
+# What building the program needs, with the renderer of its bitmap icons,
+# the platform plugins it runs on and Qt's own texts in Dutch.
 BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libqt6svg6 libgl-dev fonts-liberation2
-                qt6-qpa-plugins librsvg2-bin)
+                qt6-qpa-plugins librsvg2-bin qt6-translations-l10n)
 
 # What the tests need besides: an X server, a window manager and X tools for
 # the smoke test; the tools that measure; the checkers of the desktop entry,
 # the AppStream metadata and the Debian package (CPack's dependency scan
 # needs dpkg-dev); valgrind for the leak check; clang with its runtime
 # libraries for the fuzz target; and the accessibility bus with a client
-# library, on a D-Bus session of the test's own, for the screen-reader test.
+# library, on a D-Bus session of the test's own, and the screen reader
+# Orca, for the screen-reader tests.
 TEST_PACKAGES=(xvfb openbox x11-utils xdotool imagemagick libbenchmark-dev
                desktop-file-utils appstream dpkg-dev lintian valgrind clang libclang-rt-14-dev
-               dbus dbus-bin at-spi2-core python3 python3-pyatspi gir1.2-atspi-2.0)
+               dbus dbus-bin at-spi2-core python3 python3-pyatspi gir1.2-atspi-2.0 orca)
 
 # How ./run configures the program's build: without the tests and the
 # benchmarks, so that none of the test packages is needed. ./test checks

@@ -1,6 +1,9 @@
 #include "Forms.h"
 
-#include "Accessible.h"
+#include "AccessibleInterfaces.h"
+#include "Announcements.h"
+#include "Herald.h"
+#include "MouseStandIn.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -16,9 +19,13 @@ TForm* activeForm = nullptr;
 
 TForm::TForm() : TControlOf<QWidget>(nullptr)
 {
-    // Before the first control is made, so that Qt asks for their
-    // interfaces when a screen reader looks.
-    accessible::Install();
+    // Before the first control is made, so that Qt asks this toolkit for
+    // their interfaces when a screen reader looks.
+    accessible::InstallInterfaces();
+    new THerald(this);
+    // What a handler changed is complete when the outermost handler is
+    // done: then a screen reader is told.
+    Application->OnHandlersDone = &accessible::Update;
     qApp->installEventFilter(this);
 }
 
@@ -89,7 +96,41 @@ bool TForm::event(QEvent* e)
         activeForm = this;
         Fire(OnActivate);
     }
+    // A key released in another window is never seen here: what the key
+    // holds is let go when the window loses the keyboard.
+    if (e->type() == QEvent::WindowDeactivate && keyHolding_) {
+        keyHolding_ = 0;
+        standin::LetGo();
+    }
     return TControlOf<QWidget>::event(e);
+}
+
+void TForm::AddMouseKey(Qt::Key key, QWidget* control)
+{
+    mouseKeys_.insert(key, control);
+}
+
+bool TForm::MouseKey(const QKeyEvent& key, QWidget* control)
+{
+    // A held key repeats as releases and presses: the control stays down.
+    if (key.isAutoRepeat())
+        return true;
+    if (key.type() == QEvent::KeyRelease) {
+        // Only the key that holds its control lets it go: one pressed where
+        // the mouse could not reach holds nothing, and a later press of
+        // another has taken over.
+        if (keyHolding_ == key.key()) {
+            keyHolding_ = 0;
+            standin::Release(control);
+        }
+        return true;
+    }
+    // With Ctrl or Alt it is another key (Alt+F4 closes the window).
+    if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+        return false;
+    if (control && standin::Press(control))
+        keyHolding_ = key.key();
+    return true;
 }
 
 bool TForm::ShownInForm(const QWidget* w) const
@@ -160,7 +201,7 @@ QWidget* TForm::NextTabStop(QWidget* from, bool forward) const
 
 bool TForm::eventFilter(QObject* watched, QEvent* e)
 {
-    if (e->type() != QEvent::KeyPress)
+    if (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease)
         return false;
     auto* target = qobject_cast<QWidget*>(watched);
     if (!target || target->window() != this)
@@ -171,7 +212,9 @@ bool TForm::eventFilter(QObject* watched, QEvent* e)
     if (target != (focus ? focus : this))
         return false;
     const auto* key = static_cast<QKeyEvent*>(e);
-    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+    if (const auto mouseKey = mouseKeys_.constFind(key->key()); mouseKey != mouseKeys_.cend())
+        return MouseKey(*key, *mouseKey);
+    if (e->type() != QEvent::KeyPress || key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
         return false;
     if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
         const bool forward = key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier);

@@ -1,6 +1,7 @@
-// The form: its creation and activation events, the window frame, and the
+// The form: its creation and activation events, the window frame, the
 // keyboard rules of the window (Enter goes to the default buttons, Tab
-// walks the tab stops).
+// walks the tab stops, a few keys stand for the mouse on a control), and
+// what a screen reader is told of it.
 #pragma once
 
 #include "Application.h"
@@ -11,6 +12,7 @@
 #include "TextBoxes.h"
 
 #include <QHash>
+#include <QPointer>
 #include <QString>
 #include <span>
 #include <vector>
@@ -40,6 +42,12 @@ public:
     // The control that Tab would reach next (nullptr when there is none).
     QWidget* NextTabStop(QWidget* from, bool forward) const;
 
+    // A key that stands for the left mouse button over a control, for
+    // whoever works without the mouse: the control is pressed with the key
+    // and released with it, and the key's repeats while it is held change
+    // nothing. The key goes no further, whatever has the focus.
+    void AddMouseKey(Qt::Key key, QWidget* control);
+
 protected:
     bool event(QEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
@@ -52,6 +60,7 @@ private:
         bool stop;  // Tab stops at it
     };
 
+    bool MouseKey(const QKeyEvent& key, QWidget* control);
     bool ClickDefaultButton();
     bool TakesEnterFromDefaultButton(QWidget* focus) const;
     void CollectTabOrder(QWidget* parent, std::vector<TabPlace>& order) const;
@@ -59,4 +68,6 @@ private:
 
     QHash<QString, TControl*> controls_;
     std::vector<TBitBtn*> defaultButtons_;
+    QHash<int, QPointer<QWidget>> mouseKeys_;
+    int keyHolding_ = 0;  // the mouse key that holds its control down
 };

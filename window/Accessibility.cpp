@@ -1,10 +1,15 @@
-// Names that a screen reader gives the fields and choices of the window.
+// Names that a screen reader gives the fields and choices of the window,
+// the words it speaks for the mouse's actions, and what the window says
+// when the info panel opens.
 //
 // Most controls of the window have no text of their own that says what they
 // are for: an answer field is an empty white box, and its caption ("lus",
 // "rest") is a separate label. A child who works with a screen reader hears
 // these names when the cursor lands in a field or on a choice.
 #include "window/Form1Controls.h"
+
+#include "toolkit/AccessibleInterfaces.h"
+#include "toolkit/Announcements.h"
 
 #include <utility>
 
@@ -42,4 +47,20 @@ void TForm1Controls::SetAccessibleNames()
     };
     for (const auto& [widget, name] : names)
         widget->setAccessibleName(QString::fromUtf8(name));
+
+    accessible::SetActionWords({
+        .click = QStringLiteral("Klikken"),
+        .clickHelp = QStringLiteral("Met de muis aanklikken"),
+        .press = QStringLiteral("Indrukken"),
+        .pressHelp = QStringLiteral("De muisknop indrukken en ingedrukt houden"),
+        .release = QStringLiteral("Loslaten"),
+        .releaseHelp = QStringLiteral("De ingedrukte muisknop loslaten"),
+    });
+
+    // The info panel lies over the window without taking the focus; its
+    // text is the one tab stop that it adds.
+    accessible::AnnounceOnChange(Info, [this] {
+        return Info->Visible() ? QStringLiteral("Info over het programma is geopend. Met Tab kom je bij de tekst")
+                               : QStringLiteral("Info gesloten");
+    });
 }

@@ -13,4 +13,5 @@ TForm1Controls::TForm1Controls()
     LoadControls(Panel2, design::ScorePanel);
     LoadControls(Info, design::InfoPanel);
     SetAccessibleNames();
+    AddMouseKeys();
 }

@@ -94,4 +94,5 @@ public:
 
 private:
     void SetAccessibleNames();
+    void AddMouseKeys();
 };

@@ -1,138 +1,33 @@
 """A screen reader's walk through Rekenbrug, over the accessibility bus.
 
 Run inside a D-Bus session of its own (screen_reader.sh does that). Starts
-a virtual X server, a window manager, the accessibility bus and the
-program, then works exercises as a child with a screen reader would, with
-nothing but what the bus offers: it reads the exercise, types the answers
-through the fields' editable text, checks with the actions of "?", reads
-the verdicts, finishes with the action of "?!", reads the verdicts and the
-points, and goes on with the OK button. It listens for the change events
-that a screen reader speaks from, and ends the program with the STOP
-picture's action.
+the desktop of desktop.py and the program, then works exercises as a child
+with a screen reader would, with nothing but what the bus offers: it reads
+the exercise, types the answers through the fields' editable text, checks
+with the actions of "?", reads the verdicts, finishes with the action of
+"?!", reads the verdicts and the points, and goes on with the OK button.
+What Orca hears is with_orca.py's; this client checks what a reader can
+read and do besides: every label that is shown and none that is hidden,
+the actions of the labels and pictures that answer the mouse, the window's
+herald appearing with each change while the focus stays, the swapper, the
+choices, the info panel, and STOP, whose action ends the program.
 
 usage: screen_reader.py PATH/TO/rekenbrug
 """
 
-import os
 import re
 import subprocess
 import sys
-import tempfile
-import time
+
+from desktop import START, WAIT, Desktop, Failure, answers_for, check, log, poll
 
 TITLE = "Rekenbrug v.6.01(QDL)"
-WAIT = 15.0  # seconds that any one expected change may take
-
-started = time.monotonic()
-
-
-def log(message):
-    print(f"[{time.monotonic() - started:6.2f}s] {message}", flush=True)
-
-
-class Failure(Exception):
-    pass
-
-
-def check(condition, message):
-    if not condition:
-        raise Failure(message)
-
-
-def poll(condition, what, timeout=WAIT, interval=0.05, pump=None):
-    """Waits until condition() gives a true value and returns it."""
-    deadline = time.monotonic() + timeout
-    while True:
-        if pump:
-            pump()
-        value = condition()
-        if value:
-            return value
-        if time.monotonic() > deadline:
-            raise Failure(f"timed out after {timeout:.0f} s waiting for {what}")
-        time.sleep(interval)
-
-
-# --- The desktop around the program ---------------------------------------
-
-class Session:
-    """Xvfb, openbox, the accessibility bus and the program, ended in reverse."""
-
-    def __init__(self, program):
-        self.program = program
-        self.work = tempfile.mkdtemp(prefix="rekenbrug-a11y-")
-        self.processes = []
-        self.app = None
-
-    def start(self, name, args, **kwargs):
-        logfile = open(os.path.join(self.work, name + ".log"), "wb")
-        process = subprocess.Popen(args, stdout=logfile, stderr=subprocess.STDOUT, **kwargs)
-        self.processes.append((name, process))
-        return process
-
-    def __enter__(self):
-        # The X server picks a free display and reports it.
-        read_end, write_end = os.pipe()
-        self.start("xvfb", ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
-                            "-nolisten", "tcp"], pass_fds=(write_end,))
-        os.close(write_end)
-        display = b""
-        deadline = time.monotonic() + WAIT
-        while not display.endswith(b"\n"):
-            check(time.monotonic() < deadline, "the X server did not report its display")
-            chunk = os.read(read_end, 16)
-            check(chunk, "the X server ended before it reported its display")
-            display += chunk
-        os.close(read_end)
-        os.environ["DISPLAY"] = ":" + display.decode().strip()
-        log(f"X server on {os.environ['DISPLAY']}")
-
-        # A window manager gives the window its activation, which makes the
-        # first exercise.
-        self.start("openbox", ["openbox", "--sm-disable"])
-        poll(lambda: b"window id" in subprocess.run(
-            ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], capture_output=True).stdout,
-            "the window manager")
-
-        # The accessibility bus, started before the program so that the
-        # program finds it at once instead of having it started on demand.
-        self.start("at-spi-bus", ["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
-        poll(lambda: b"boolean true" in subprocess.run(
-            ["dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.DBus",
-             "/org/freedesktop/DBus", "org.freedesktop.DBus.NameHasOwner", "string:org.a11y.Bus"],
-            capture_output=True).stdout, "the accessibility bus")
-        log("accessibility bus up")
-
-        env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1",
-                   QT_QPA_PLATFORM="xcb", LC_ALL="C.UTF-8")
-        self.app = self.start("rekenbrug", [self.program], env=env)
-        log(f"program started, pid {self.app.pid}")
-        return self
-
-    def __exit__(self, *exc):
-        for name, process in reversed(self.processes):
-            if process.poll() is None:
-                process.terminate()
-                try:
-                    process.wait(5)
-                except subprocess.TimeoutExpired:
-                    process.kill()
-                    process.wait()
-        if exc[0] is not None:
-            for name in ("rekenbrug", "at-spi-bus"):
-                path = os.path.join(self.work, name + ".log")
-                if os.path.exists(path):
-                    with open(path, errors="replace") as f:
-                        text = f.read().strip()
-                    if text:
-                        print(f"--- {name} log\n{text}")
-        return False
 
 
 # --- The client ---------------------------------------------------------------
 
 def main(program):
-    with Session(program) as session:
+    with Desktop("rekenbrug-a11y-") as desktop:
         # The client library finds the accessibility bus through the session
         # and the display, so it is loaded only now.
         import gi
@@ -154,10 +49,14 @@ def main(program):
             except Exception as error:  # an object that went away meanwhile
                 events.append((str(event.type), None, str(error)))
 
+        # Registered before the program starts: it asks which events are
+        # listened for when its accessibility starts, and a listener
+        # registered meanwhile can be missed, and its events never sent.
         pyatspi.Registry.registerEventListener(
             on_event, "object:property-change:accessible-name",
             "object:property-change:accessible-description", "object:state-changed:focused",
-            "focus:")
+            "object:state-changed:showing", "focus:")
+        app = desktop.start_program(program)
 
         def fresh(obj):
             obj.clear_cache()
@@ -176,12 +75,11 @@ def main(program):
             return [c for c in (obj.getChildAtIndex(i) for i in range(obj.childCount)) if c is not None]
 
         def find_window():
-            desktop = pyatspi.Registry.getDesktop(0)
-            for app in children(desktop):
+            for candidate in children(pyatspi.Registry.getDesktop(0)):
                 try:
-                    if app.get_process_id() != session.app.pid:
+                    if candidate.get_process_id() != app.pid:
                         continue
-                    for window in children(app):
+                    for window in children(candidate):
                         if window.name == TITLE:
                             return window
                 except Exception:  # an application that is still starting
@@ -189,9 +87,9 @@ def main(program):
             return None
 
         def running():
-            check(session.app.poll() is None, f"the program ended with status {session.app.returncode}")
+            check(app.poll() is None, f"the program ended with status {app.returncode}")
 
-        window = poll(lambda: running() or find_window(), f"the window '{TITLE}' on the bus", timeout=60)
+        window = poll(lambda: running() or find_window(), f"the window '{TITLE}' on the bus", timeout=START)
         log("window found on the bus")
 
         def everything(obj):
@@ -214,11 +112,17 @@ def main(program):
             box = obj.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
             return box.x, box.y, box.width, box.height
 
-        # The first exercise is made when the window is first activated.
+        # The first exercise is made when the window is first activated. The
+        # window is the one frame; the exercise panel is a panel in it.
+        check(window.getRoleName() == "frame", f"the window is a {window.getRoleName()}")
+        frames = [o for o in everything(window) if o.getRoleName() == "frame"]
+        check(not frames, f"frames inside the window: {[o.name for o in frames]}")
         panel = poll(lambda: next((o for o in everything(window)
-                                   if o.getRoleName() == "frame" and o.name == "Oefening"), None),
+                                   if o.getRoleName() == "panel" and o.name == "Oefening"), None),
                      "the exercise panel 'Oefening'")
         poll(lambda: description(panel), "the description of the first exercise")
+        # What the window says while the focus stays where it is.
+        herald = the("notification", "of the window", lambda o: True)
 
         term1 = described("label", "Term 1.")
         term2 = described("label", "Term 2.")
@@ -286,41 +190,32 @@ def main(program):
         def events_since(mark, kind, source):
             return [e for e in events[mark:] if e[0].startswith(kind) and e[1] == source]
 
-        def expect_event(mark, kind, source, what):
-            poll(lambda: events_since(mark, kind, source), f"the event {kind} of {what}", pump=pump)
+        def expect_said(mark, text):
+            """The window's herald appears after the mark, as a reader hears
+            it, and says the text."""
+            poll(lambda: [e for e in events_since(mark, "object:state-changed:showing", herald) if e[2] == 1],
+                 f"the herald to say '{text}'", pump=pump)
+            check(name(herald) == text, f"the herald says '{name(herald)}', not '{text}'")
+            log(f"the herald says '{text}'")
+
+        def points_said(scored, maximum):
+            return f"{scored} {'punt' if scored == 1 else 'punten'} van {maximum}"
 
         # --- One exercise -------------------------------------------------------
 
+        def spoken(t1, op, t2):
+            return f"{t1} {'plus' if op == '+' else 'min'} {t2}"
+
         def read_exercise():
             text = description(panel)
-            match = re.fullmatch(r"(\d+) ([+-]) (\d+) =", text)
+            match = re.fullmatch(r"(\d+) (plus|min) (\d+)", text)
             check(match, f"the panel describes the exercise as '{text}'")
-            t1, op, t2 = int(match.group(1)), match.group(2), int(match.group(3))
+            t1, op, t2 = int(match.group(1)), "+" if match.group(2) == "plus" else "-", int(match.group(3))
             # The labels that show the exercise read the same.
             check((name(term1), name(operator), name(term2)) == (str(t1), op, str(t2)),
                   f"the terms read '{name(term1)}' '{name(operator)}' '{name(term2)}' for '{text}'")
             log(f"exercise {name(number)}: '{text}'")
             return t1, op, t2
-
-        def answers_for(t1, op, t2):
-            """The right answers, worked as the exercise teaches."""
-            if op == "+":
-                if t2 >= 10:
-                    first = t2 // 10 * 10
-                else:
-                    first = t1 // 10 * 10 + 10 - t1
-                loop = t1 + first
-                result = t1 + t2
-            else:
-                if t2 >= 10:
-                    first = t2 // 10 * 10
-                else:
-                    first = t1 % 10
-                loop = t1 - first
-                result = t1 - t2
-            rest = t2 - first
-            return {"Term2Invul1": str(first), "Term2Invul2": str(rest), "Invul3": str(loop),
-                    "Invul4": str(rest), "Som": str(result)}
 
         def shown_fields():
             return [k for k, f in fields.items() if showing(f)]
@@ -340,7 +235,11 @@ def main(program):
             check("Som" in keys, "the result field is not shown")
             check(showing(check_button) and showing(finish_button) and not showing(ok_button),
                   "'?' and '?!' shown and OK hidden at the start of an exercise")
-            check(all(description(fields[k]) == "" for k in keys), "a new exercise has no verdicts")
+            # An open exercise has no verdicts; the result field, where
+            # the focus is, says the exercise.
+            opening = f"Oefening {exercise_number}: {spoken(t1, op, t2)}"
+            unjudged = {k: opening if k == "Som" else "" for k in keys}
+            check(verdicts(keys) == unjudged, f"a new exercise says {verdicts(keys)}")
             # Before the end the solutions cannot be read: no hidden label reads.
             hidden = [o for o in everything(panel) if o.getRoleName() == "label" and not showing(o)]
             check(all(name(o) == "" for o in hidden),
@@ -357,7 +256,7 @@ def main(program):
                 check(showing(loop_value), "the loop value is not shown while its '?' is held")
                 check(name(loop_value) == answers["Invul3"],
                       f"the loop value reads '{name(loop_value)}', not '{answers['Invul3']}'")
-                expect_event(mark, "object:property-change:accessible-name", loop_value, "the loop value")
+                expect_said(mark, f"Luswaarde: {answers['Invul3']}")
                 act(loop_button, "Release")
                 check(not showing(loop_value) and name(loop_value) == "",
                       "the loop value still reads after its '?' was released")
@@ -369,21 +268,19 @@ def main(program):
             mark = now()
             act(check_button, "Press")
             check(fresh(check_button).getState().contains(pyatspi.STATE_PRESSED), "'?' is not pressed")
-            expected = {k: ("fout" if k == "Som" else "goed") for k in keys}
+            expected = {k: (opening + ". fout" if k == "Som" else "goed") for k in keys}
             seen = verdicts(keys)
             check(seen == expected, f"while '?' is held the fields say {seen}, not {expected}")
             log(f"verdicts while '?' is held: {seen}")
-            for k in keys:
-                expect_event(mark, "object:property-change:accessible-description", fields[k], k)
+            # The focus stays in the result field, which is wrong.
+            expect_said(mark, "Niet alles goed. Dit vakje: fout")
             check(name(points) == str(exercise_points[0]), "holding '?' changed the points")
 
             mark = now()
             act(check_button, "Release")
             check(not fresh(check_button).getState().contains(pyatspi.STATE_PRESSED), "'?' stays pressed")
             seen = verdicts(keys)
-            check(all(v == "" for v in seen.values()), f"verdicts stay after '?' was released: {seen}")
-            for k in keys:
-                expect_event(mark, "object:property-change:accessible-description", fields[k], k)
+            check(seen == unjudged, f"verdicts stay after '?' was released: {seen}")
 
             if som_right_at_the_end:
                 type_into(fields["Som"], answers["Som"])
@@ -401,31 +298,29 @@ def main(program):
             seen = verdicts(keys)
             check(seen == expected, f"after '?!' the fields say {seen}, not {expected}")
             log(f"verdicts after '?!': {seen}")
-            for k in keys:
-                expect_event(mark, "object:property-change:accessible-description", fields[k], k)
             # The solutions are shown under the fields now, and read.
             read = {k: name(solution_of(fields[k])) for k in keys}
             check(read == {k: answers[k] for k in keys}, f"the solutions read {read}")
             check(name(points) == str(exercise_points[0]),
                   f"the points read '{name(points)}', not '{exercise_points[0]}'")
             check(name(maximum) == str(exercise_number), f"the maximum reads '{name(maximum)}'")
+            scored = points_said(exercise_points[0], exercise_number)
             if som_right_at_the_end:
-                expect_event(mark, "object:property-change:accessible-name", points, "the points")
-            log(f"points {name(points)} of {name(maximum)}")
+                expect_said(mark, f"Alles goed. {scored}")
+            else:
+                expect_said(mark, f"Niet alles goed. Dit vakje: fout, juist is {answers['Som']}. {scored}")
 
             # On to the next exercise, with the OK button's own action.
-            exercise = description(panel)
             mark = now()
             act(ok_button, "Press")
             poll(lambda: name(number) == str(exercise_number + 1), f"exercise number {exercise_number + 1}")
             poll(lambda: name(maximum) == str(exercise_number + 1), f"maximum {exercise_number + 1}")
-            expect_event(mark, "object:property-change:accessible-name", number, "the exercise number")
-            expect_event(mark, "object:property-change:accessible-name", maximum, "the maximum")
-            if description(panel) != exercise:
-                expect_event(mark, "object:property-change:accessible-description", panel, "the exercise")
-            # The new exercise is spoken from where the learner works.
-            expect_event(mark, "focus:", fields["Som"], "the result field")
-            check(all(description(fields[k]) == "" for k in shown_fields()), "verdicts stay in a new exercise")
+            # The focus stays in the result field; the window says the new
+            # exercise.
+            expect_said(mark, f"Oefening {exercise_number + 1}: {description(panel)}")
+            opening = f"Oefening {exercise_number + 1}: {description(panel)}"
+            seen = verdicts(shown_fields())
+            check(seen == {k: opening if k == "Som" else "" for k in seen}, f"a new exercise says {seen}")
 
         exercise_points = [0]
         work(1, som_right_at_the_end=True)
@@ -449,9 +344,8 @@ def main(program):
         t1, op, t2 = read_exercise()
         mark = now()
         act(swapper, "Press")
-        poll(lambda: description(panel) == f"{t2} {op} {t1} =", "the swapped exercise")
-        expect_event(mark, "object:property-change:accessible-description", panel, "the exercise panel")
-        expect_event(mark, "object:property-change:accessible-name", term1, "term 1")
+        poll(lambda: description(panel) == spoken(t2, op, t1), "the swapped exercise")
+        expect_said(mark, f"Oefening {name(number)}: {spoken(t2, op, t1)}")
         swapped = read_exercise()
         log("terms swapped")
         # Worked in the new order, the exercise is right.
@@ -464,7 +358,7 @@ def main(program):
         # Swapped back after the end, the solutions shown are those of the
         # first order; the typed answers keep their colours and verdicts.
         act(swapper, "Press")
-        poll(lambda: description(panel) == f"{t1} {op} {t2} =", "the exercise swapped back")
+        poll(lambda: description(panel) == spoken(t1, op, t2), "the exercise swapped back")
         again = answers_for(t1, op, t2)
         read = {k: name(solution_of(fields[k])) for k in keys}
         check(read == {k: again[k] for k in keys}, f"after swapping back the solutions read {read}")
@@ -493,7 +387,7 @@ def main(program):
         # STOP ends the program.
         act(stop, "Press")
         try:
-            status = session.app.wait(WAIT)
+            status = app.wait(WAIT)
         except subprocess.TimeoutExpired:
             raise Failure("the program still runs after STOP")
         check(status == 0, f"the program ended with status {status}")

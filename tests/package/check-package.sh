@@ -14,7 +14,7 @@ deb=$(ls "$scratch"/out/rekenbrug_*_*.deb)
 [ "$(dpkg-deb -f "$deb" Package)" = rekenbrug ]
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-for dep in libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 qt6-qpa-plugins fonts-liberation2; do
+for dep in libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 libqt6dbus6 qt6-qpa-plugins fonts-liberation2 qt6-translations-l10n; do
     [[ ", $depends," == *", $dep "* || ", $depends," == *", $dep,"* ]] ||
         { echo "the package does not depend on $dep" >&2; exit 1; }
 done

@@ -1,5 +1,6 @@
-// Screen readers: every field and choice of the window tells what belongs
-// in it, in Dutch, when the cursor lands on it.
+// Screen readers: the window is one window with panels in it, every field
+// and choice tells what belongs in it, in Dutch, when the cursor lands on
+// it, and what answers the mouse offers the mouse's actions in Dutch.
 #include "support/WindowTest.h"
 
 #include <QAccessible>
@@ -15,6 +16,11 @@ private slots:
     void nameSaysWhatBelongsInIt_data();
     void nameSaysWhatBelongsInIt();
     void tabLandsOnNamedField();
+    void oneWindowWithPanels();
+    void heraldIsSilentChildOfTheWindow();
+    void mouseActionsInDutch_data();
+    void mouseActionsInDutch();
+    void actionsReachOnlyWhatTheMouseReaches();
 };
 
 namespace {
@@ -96,6 +102,114 @@ void AccessibilityTest::tabLandsOnNamedField()
         QVERIFY(focus);
         QVERIFY2(!AccessibleName(focus).isEmpty(), qPrintable(focus->objectName()));
     }
+}
+
+void AccessibilityTest::oneWindowWithPanels()
+{
+    // A reader takes the nearest ancestor with the role of a window for the
+    // window, and speaks nothing inside one that is not active.
+    WindowFixture f;
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&f.form());
+    QVERIFY(window);
+    QCOMPARE(window->role(), QAccessible::Window);
+    QVERIFY(window->state().active);
+    for (QWidget* w : f->findChildren<QWidget*>()) {
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
+        QVERIFY(iface);
+        QVERIFY2(iface->role() != QAccessible::Window && iface->role() != QAccessible::Border,
+                 qPrintable(w->objectName() + " looks like a window"));
+    }
+    for (const char* panel : {"Panel1", "Panel2", "Panel3", "Info"})
+        QCOMPARE(QAccessible::queryAccessibleInterface(f.widget(panel))->role(), QAccessible::Pane);
+    for (const char* group : {"GroupBox1", "Scherm"})
+        QCOMPARE(QAccessible::queryAccessibleInterface(f.widget(group))->role(), QAccessible::Grouping);
+    QCOMPARE(QAccessible::queryAccessibleInterface(f.widget("Panel1"))->text(QAccessible::Name),
+             QStringLiteral("Oefening"));
+}
+
+void AccessibilityTest::heraldIsSilentChildOfTheWindow()
+{
+    WindowFixture f;
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&f.form());
+    QList<QAccessibleInterface*> notifications;
+    for (int i = 0; i < window->childCount(); ++i) {
+        QAccessibleInterface* child = window->child(i);
+        QVERIFY(child);
+        QCOMPARE(window->indexOfChild(child), i);
+        if (child->role() == QAccessible::Notification)
+            notifications << child;
+    }
+    QCOMPARE(notifications.size(), 1);
+    QAccessibleInterface* herald = notifications.first();
+    QCOMPARE(herald->parent()->object(), &f.form());
+    // Until it says something it is not there for a reader, and it never
+    // takes room on the screen.
+    QVERIFY(herald->state().invisible);
+    QVERIFY(herald->rect().isEmpty());
+}
+
+void AccessibilityTest::mouseActionsInDutch_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QStringList>("actions");
+
+    const QStringList held{QStringLiteral("Indrukken"), QStringLiteral("Loslaten")};
+    const QStringList clicked{QStringLiteral("Klikken")};
+    QTest::newRow("?") << "Label3" << held;
+    QTest::newRow("loop ?") << "Label15" << held;
+    QTest::newRow("?!") << "Label10" << clicked;
+    QTest::newRow("swapper") << "Image5" << clicked;
+    QTest::newRow("STOP") << "Image3" << clicked;
+    QTest::newRow("portrait") << "Image1" << clicked;
+    QTest::newRow("term 1") << "lblTerm1" << QStringList{};
+}
+
+void AccessibilityTest::mouseActionsInDutch()
+{
+    QFETCH(QString, control);
+    QFETCH(QStringList, actions);
+    WindowFixture f;
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(f.widget(control));
+    QAccessibleActionInterface* action = iface->actionInterface();
+    QStringList spoken;
+    if (action) {
+        for (const QString& name : action->actionNames()) {
+            spoken << action->localizedActionName(name);
+            QVERIFY2(!action->localizedActionDescription(name).isEmpty(), qPrintable(name));
+        }
+    }
+    QCOMPARE(spoken, actions);
+    QCOMPARE(iface->role(), actions.isEmpty() ? QAccessible::StaticText : QAccessible::Button);
+}
+
+void AccessibilityTest::actionsReachOnlyWhatTheMouseReaches()
+{
+    NoMessageBoxes noBoxes;
+    WindowFixture f;
+    f.answerRight();
+    auto act = [&](const char* control, const QString& action) {
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(f.widget(control));
+        iface->actionInterface()->doAction(action);
+    };
+    const QString press = QAccessibleActionInterface::pressAction();
+    const QString release = QStringLiteral("Release");
+
+    // "?" is held by its action until it is released.
+    act("Label3", press);
+    QCOMPARE(f->Som->Color().ToQColor(), QColor(131, 236, 192));
+    QVERIFY(QAccessible::queryAccessibleInterface(f.widget("Label3"))->state().pressed);
+    act("Label3", release);
+    QCOMPARE(f->Som->Color().ToQColor(), QColor(255, 255, 255));
+
+    // Under the info panel the mouse cannot reach "?!", nor can its action.
+    f.click(f->Image1);
+    act("Label10", press);
+    QVERIFY(f->Label10->Visible());
+    QCOMPARE(f.series(), (Series{"1", "0", "1"}));
+    f.click(f->OKKnop);
+    act("Label10", press);
+    QVERIFY(!f->Label10->Visible());
+    QCOMPARE(f.series(), (Series{"1", "1", "1"}));
 }
 
 QTEST_MAIN(AccessibilityTest)

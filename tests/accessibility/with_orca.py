@@ -1,0 +1,270 @@
+"""A child works Rekenbrug with Orca, the screen reader of the Debian desktop.
+
+Run inside a D-Bus session of its own (with_orca.sh does that). Starts the
+desktop of desktop.py and Orca with a voice of none, so that Orca decides
+everything it would say and writes it to its record (a line
+"SPEECH OUTPUT: '...'" for each utterance) without making a sound, then the
+program. The child types with real X key events, one at a time as Orca
+hears them: the answers, Enter from field to field, F3 to finish, Enter for
+the next exercise. The second exercise is finished with Orca's own flat
+review and its left click, and the OK button that appears then is found
+with flat review. Every check waits, with a deadline, for what Orca says.
+
+usage: with_orca.py PATH/TO/rekenbrug
+"""
+
+import json
+import os
+import re
+import subprocess
+import sys
+
+from desktop import START, WAIT, Desktop, Failure, answers_for, check, log, poll
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+# The names that Orca speaks for the answer fields, by the start of each.
+FIELDS = {
+    "Som": "Uitkomst van de oefening",
+    "Invul3": "Luswaarde: het tiental",
+    "Term2Invul1": "Eerste deel van term 2",
+    "Term2Invul2": "Tweede deel van term 2",
+    "Invul4": "Rest: wat er na het tiental",
+}
+# The names of "?!" and of the OK button, and a word of each that no other
+# control's name has.
+FINISH = ("Oefening beëindigen en punten geven", "beëindigen")
+NEXT = ("Naar de volgende oefening", "volgende")
+EXERCISE = re.compile(r"Oefening (\d+): (\d+) (plus|min) (\d+)")
+
+# Orca's record: the utterances, and the echo of keys and characters, which
+# Orca writes with a blank before its voice; and the start and the end of
+# each of its own commands.
+UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*)'( ?)[\[{]")
+COMMAND = re.compile(r"^(vvvvv|\^\^\^\^\^) CONSUME ATSPI_KEY_PRESSED_EVENT")
+
+
+class Orca:
+    """Orca with its own settings, and what it said."""
+
+    def __init__(self, desktop):
+        settings = desktop.path("orca")
+        os.makedirs(settings)
+        # Speech stays on, so that Orca says all that a child would hear,
+        # but with no speech server to say it with. (Switching speech off
+        # also drops Orca's messages from the record.)
+        with open(os.path.join(settings, "user-settings.conf"), "w") as f:
+            json.dump({
+                "general": {"enableSpeech": True, "speechServerFactory": "", "enableBraille": False,
+                            "startingProfile": ["Default", "default"]},
+                "profiles": {"default": {"profile": ["Default", "default"]}},
+                "pronunciations": {},
+                "keybindings": {},
+            }, f)
+        self.record = desktop.path("orca.log")
+        self.said = []  # the utterances, without the echo of keys
+        self.echoed = 0  # keys that Orca has echoed
+        self.commands = []  # (first, end): what Orca said to each command
+        self._command_start = 0
+        self._read = 0
+        self._pending = b""
+        # Orca speaks the language of its environment; the record is read
+        # in English.
+        env = {k: v for k, v in os.environ.items() if not k.startswith(("LANG", "LC_"))}
+        env["LC_ALL"] = "C.UTF-8"
+        self.process = desktop.start("orca-output", ["/usr/bin/python3", os.path.join(HERE, "start_orca.py"),
+                                                     settings, self.record], env=env)
+        desktop.shown_logs.append("orca-output")
+        # Orca listens to the accessibility bus once it starts its registry.
+        poll(lambda: self.running() and "ORCA: Starting ATSPI registry" in self.text(), "Orca to start",
+             timeout=START)
+        log("Orca started")
+
+    def running(self):
+        check(self.process.poll() is None, f"Orca ended with status {self.process.returncode}")
+        return True
+
+    def text(self):
+        try:
+            with open(self.record, "rb") as f:
+                return f.read().decode("utf-8", "replace")
+        except FileNotFoundError:
+            return ""
+
+    def pump(self):
+        """Reads what Orca wrote since the last time."""
+        with open(self.record, "rb") as f:
+            f.seek(self._read)
+            chunk = f.read()
+        self._read += len(chunk)
+        lines = (self._pending + chunk).split(b"\n")
+        self._pending = lines.pop()
+        for line in lines:
+            line = line.decode("utf-8", "replace")
+            if match := UTTERANCE.search(line):
+                if match.group(2):
+                    self.echoed += 1
+                else:
+                    self.said.append(match.group(1))
+                    log(f"Orca: {match.group(1)}")
+            elif match := COMMAND.match(line):
+                if match.group(1) == "vvvvv":
+                    self._command_start = len(self.said)
+                else:
+                    self.commands.append((self._command_start, len(self.said)))
+
+    def mark(self):
+        self.pump()
+        return len(self.said)
+
+    def await_(self, pattern, since, what, timeout=WAIT):
+        """The first utterance after `since` that matches, as a match."""
+        regex = re.compile(pattern)
+
+        def found():
+            self.running()
+            self.pump()
+            return next((m for m in map(regex.search, self.said[since:]) if m), None)
+
+        return poll(found, f"Orca to say {what}", timeout=timeout)
+
+    def key(self, key):
+        """Presses a key and waits until Orca has heard it. Keys reach the
+        program through Orca, which answers for each whether it keeps it;
+        when Orca is slow to answer, Qt gives the key to the program without
+        the answer and may then take the late answer for the next key, so
+        keys sent in a burst can arrive in another order."""
+        given = self.echoed
+
+        def heard():
+            self.running()
+            self.pump()
+            return self.echoed > given
+
+        xdotool("key", key)
+        poll(heard, f"Orca to hear the key {key}")
+
+    def command(self, key):
+        """Presses the key of one of Orca's own commands and returns what
+        Orca said while it carried the command out."""
+        given = len(self.commands)
+
+        def done():
+            self.running()
+            self.pump()
+            return len(self.commands) > given
+
+        xdotool("key", key)
+        poll(done, f"Orca to carry out the command of {key}")
+        first, end = self.commands[given]
+        said = " ".join(self.said[first:end])
+        log(f"{key}: {said}")
+        return said
+
+
+def xdotool(*args):
+    subprocess.run(["xdotool", *args], check=True)
+
+
+def press(orca, key, pattern, what):
+    """Presses a key and waits for what Orca says to it."""
+    mark = orca.mark()
+    orca.key(key)
+    return orca.await_(pattern, mark, what)
+
+
+def review_to(orca, control):
+    """Goes with Orca's flat review to a control: into flat review afresh
+    (it reviews the window as it was when it began), down the lines from
+    the focus to the control's line, and along it to a word of its name."""
+    name, word = control
+    if "Leaving flat review" in orca.command("KP_Subtract"):
+        orca.command("KP_Subtract")
+    for _ in range(40):
+        if name in orca.command("KP_Page_Up"):  # the next line
+            break
+    else:
+        raise Failure(f"flat review found no line with '{name}'")
+    for _ in range(40):
+        if word in orca.command("KP_Right"):  # the next word
+            break
+    else:
+        raise Failure(f"flat review found no word '{word}' on its line")
+
+
+def main(program):
+    with Desktop("rekenbrug-orca-") as desktop:
+        orca = Orca(desktop)
+        app = desktop.start_program(program)
+
+        def running():
+            check(app.poll() is None, f"the program ended with status {app.returncode}")
+            return orca.running()
+
+        def exercise(match):
+            number, t1, op, t2 = match.groups()
+            log(f"exercise {number}: {t1} {op} {t2}")
+            return int(number), answers_for(int(t1), op, int(t2))
+
+        def walk(answers, result):
+            """Types the answers along the Enter walk of layout 1 from the
+            result field round to it again; Orca names each field."""
+            field, visited = "Som", ["Som"]
+            while True:
+                running()
+                for digit in result if field == "Som" else answers[field]:
+                    orca.key(digit)
+                names = "|".join(re.escape(n) for n in FIELDS.values())
+                spoken = press(orca, "Return", rf"^({names})", "the field that Enter moves to").group(1)
+                field = next(k for k, n in FIELDS.items() if n == spoken)
+                visited.append(field)
+                if field == "Som" or len(visited) > 6:
+                    break
+            check(visited == ["Som", "Invul3", "Term2Invul1", "Term2Invul2", "Som"],
+                  f"Enter walked {visited}")
+
+        # On start: the window, the field where the focus is and the
+        # exercise, without searching.
+        orca.await_(r"^Uitkomst van de oefening", 0, "the result field on start", timeout=START)
+        check(any("Rekenbrug" in s for s in orca.said), "Orca did not say the window's title")
+        number, answers = exercise(orca.await_(EXERCISE.pattern, 0, "the first exercise"))
+        check(number == 1, f"the first exercise is number {number}")
+
+        # The first exercise right, finished with F3.
+        walk(answers, answers["Som"])
+        press(orca, "F3", r"Alles goed\. 1 punt van 1\.?$", "the verdict and the points after '?!'")
+
+        # Enter goes on; the focus stays in the result field and Orca says
+        # the new exercise.
+        number, answers = exercise(press(orca, "Return", EXERCISE.pattern, "the second exercise"))
+        check(number == 2, f"the second exercise is number {number}")
+
+        # The second one with a wrong result, finished with Orca's flat
+        # review and its left click, which clicks with the pointer.
+        wrong = str(int(answers["Som"]) + 1)
+        walk(answers, wrong)
+        review_to(orca, FINISH)
+        press(orca, "KP_Divide",
+              rf"Niet alles goed\. Dit vakje: fout, juist is {answers['Som']}\. 1 punt van 2\.?$",
+              "the verdict of the result field and the points after '?!'")
+        # The OK button appears only now, where "?!" was: flat review finds
+        # it only if Orca is told that it can be seen. (It is not clicked
+        # there too: when the pointer is slow to move on a busy machine,
+        # Orca takes its click for failed and clicks again, which would
+        # land on the next exercise's "?!".)
+        review_to(orca, NEXT)
+        orca.command("KP_Subtract")
+        number, _ = exercise(press(orca, "Return", EXERCISE.pattern, "the third exercise"))
+        check(number == 3, f"the third exercise is number {number}")
+        running()
+
+
+if __name__ == "__main__":
+    if len(sys.argv) != 2:
+        sys.exit(__doc__)
+    try:
+        main(sys.argv[1])
+    except Failure as failure:
+        print(f"FAIL: {failure}", flush=True)
+        sys.exit(1)
+    print("PASS: Orca said the exercises, the fields, the verdicts and the points", flush=True)

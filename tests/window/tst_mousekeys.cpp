@@ -1,0 +1,224 @@
+// The keys for a child without a mouse: F2 stands for the mouse held on
+// "?", F3 for a click on "?!", F4 for the mouse held on the "?" in the
+// loop. Real key events, sent to the window as the window system sends
+// them, with the repeats of a key that is held down.
+#include "support/WindowTest.h"
+
+class MouseKeysTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void checkLastsAsLongAsTheKey();
+    void finishCountsOnce();
+    void loopValueLastsAsLongAsTheKey();
+    void keysReachOnlyWhatTheMouseReaches_data();
+    void keysReachOnlyWhatTheMouseReaches();
+    void typingKeepsItsMeaning();
+    void ctrlOrAltMakesAnotherKey();
+    void leavingTheWindowLetsGo();
+};
+
+namespace {
+
+const QColor kWhite(255, 255, 255);
+const QColor kRight(131, 236, 192);
+const QColor kWrong(255, 138, 138);
+
+QColor ColourOf(const WindowFixture& f, const char* field)
+{
+    return f.find<TEdit>(field)->Color().ToQColor();
+}
+
+// Every shown answer field: the result in the colour given, the others
+// right.
+bool Coloured(const WindowFixture& f, const QColor& result)
+{
+    for (const auto& [field, solution] : kAnswerFields) {
+        Q_UNUSED(solution);
+        if (!f.find<TEdit>(field)->Visible())
+            continue;
+        if (ColourOf(f, field) != (QLatin1String(field) == QLatin1String("Som") ? result : kRight))
+            return false;
+    }
+    return true;
+}
+
+bool AllWhite(const WindowFixture& f)
+{
+    for (const auto& [field, solution] : kAnswerFields) {
+        Q_UNUSED(solution);
+        if (ColourOf(f, field) != kWhite)
+            return false;
+    }
+    return true;
+}
+
+// What a key held down sends while it is held: a release and a press,
+// both marked as repeats.
+void Repeat(const WindowFixture& f, Qt::Key key)
+{
+    QTest::simulateEvent(f.window(), false, key, {}, QString(), true);
+    QTest::simulateEvent(f.window(), true, key, {}, QString(), true);
+}
+
+}  // namespace
+
+void MouseKeysTest::checkLastsAsLongAsTheKey()
+{
+    NoMessageBoxes noBoxes;
+    WindowFixture f;
+    f.answerRight();
+    f.click(f->Som);
+    // A result that its exit would clean: the check sees it as it stands.
+    f->Som->SetText(QStringLiteral(" 5"));
+    const Series before = f.series();
+
+    QTest::keyPress(f.window(), Qt::Key_F2);
+    QVERIFY(Coloured(f, kWrong));
+    for (int i = 0; i < 5; ++i) {
+        Repeat(f, Qt::Key_F2);
+        QVERIFY2(Coloured(f, kWrong), "the colours flicker while the key is held");
+    }
+    QTest::keyRelease(f.window(), Qt::Key_F2);
+    QVERIFY(AllWhite(f));
+
+    QCOMPARE(f.focusName(), QStringLiteral("Som"));
+    QCOMPARE(f->Som->Text(), QStringLiteral(" 5"));
+    QCOMPARE(f.series(), before);
+    QVERIFY(f->Label3->Visible() && f->Label10->Visible() && !f->VolgendeOefening->Visible());
+}
+
+void MouseKeysTest::finishCountsOnce()
+{
+    NoMessageBoxes noBoxes;
+    WindowFixture f;
+    f.answerRight();
+    QTest::keyPress(f.window(), Qt::Key_F3);
+    for (int i = 0; i < 5; ++i)
+        Repeat(f, Qt::Key_F3);
+    // A click is counted when the button is let go.
+    QVERIFY(f->Label10->Visible());
+    QTest::keyRelease(f.window(), Qt::Key_F3);
+
+    QCOMPARE(f.series(), (Series{"1", "1", "1"}));
+    QVERIFY(!f->Label3->Visible() && !f->Label10->Visible() && f->VolgendeOefening->Visible());
+    QVERIFY(f->Kontrol5->Visible());
+    QVERIFY(Coloured(f, kRight));
+    // Enter goes on, as after a click on "?!".
+    f.enter();
+    QCOMPARE(f.series(), (Series{"2", "1", "2"}));
+}
+
+void MouseKeysTest::loopValueLastsAsLongAsTheKey()
+{
+    NoMessageBoxes noBoxes;
+    WindowFixture f;
+    QVERIFY(f->Label15->Visible());
+    QVERIFY(!f->Label4->Visible());
+    QTest::keyPress(f.window(), Qt::Key_F4);
+    QVERIFY(f->Label4->Visible());
+    for (int i = 0; i < 5; ++i) {
+        Repeat(f, Qt::Key_F4);
+        QVERIFY2(f->Label4->Visible(), "the loop value flickers while the key is held");
+    }
+    QTest::keyRelease(f.window(), Qt::Key_F4);
+    QVERIFY(!f->Label4->Visible());
+    QVERIFY(AllWhite(f));
+}
+
+void MouseKeysTest::keysReachOnlyWhatTheMouseReaches_data()
+{
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<bool>("finished");  // else the info panel lies over the exercise
+
+    QTest::newRow("F2 after '?!'") << Qt::Key_F2 << true;
+    QTest::newRow("F3 after '?!'") << Qt::Key_F3 << true;
+    QTest::newRow("F2 under the info panel") << Qt::Key_F2 << false;
+    QTest::newRow("F3 under the info panel") << Qt::Key_F3 << false;
+    QTest::newRow("F4 under the info panel") << Qt::Key_F4 << false;
+}
+
+void MouseKeysTest::keysReachOnlyWhatTheMouseReaches()
+{
+    QFETCH(Qt::Key, key);
+    QFETCH(bool, finished);
+    NoMessageBoxes noBoxes;
+    WindowFixture f;
+    f.answerRight();
+    if (finished)
+        f.finish();
+    else
+        f.click(f->Image1);
+    const Series before = f.series();
+    const QStringList shown = f.shownControls();
+    const QColor result = ColourOf(f, "Som");
+
+    QTest::keyPress(f.window(), key);
+    QCOMPARE(f.shownControls(), shown);
+    QCOMPARE(ColourOf(f, "Som"), result);
+    QTest::keyRelease(f.window(), key);
+    QCOMPARE(f.series(), before);
+    QCOMPARE(f.shownControls(), shown);
+    QCOMPARE(ColourOf(f, "Som"), result);
+}
+
+void MouseKeysTest::typingKeepsItsMeaning()
+{
+    NoMessageBoxes noBoxes;
+    WindowFixture f;
+    QCOMPARE(f.focusName(), QStringLiteral("Som"));
+    f.type(QStringLiteral("1"));
+    for (Qt::Key key : {Qt::Key_F2, Qt::Key_F3, Qt::Key_F4}) {
+        QTest::keyPress(f.window(), key);
+        QTest::keyRelease(f.window(), key);
+        if (key == Qt::Key_F3)
+            break;  // the exercise is finished now
+    }
+    f.type(QStringLiteral("2"));
+    QCOMPARE(f->Som->Text(), QStringLiteral("12"));
+    QCOMPARE(f.focusName(), QStringLiteral("Som"));
+    // Enter still goes to the OK button of the finished exercise.
+    f.enter();
+    QCOMPARE(f.series().number, QStringLiteral("2"));
+    // And in an open one it still walks the fields.
+    f.enter();
+    QCOMPARE(f.focusName(), f->Model1->Checked() ? QStringLiteral("Invul3") : QStringLiteral("Term2Invul1"));
+}
+
+void MouseKeysTest::ctrlOrAltMakesAnotherKey()
+{
+    NoMessageBoxes noBoxes;
+    WindowFixture f;
+    QTest::keyPress(f.window(), Qt::Key_F2, Qt::ControlModifier);
+    QVERIFY(AllWhite(f));
+    QTest::keyRelease(f.window(), Qt::Key_F2, Qt::ControlModifier);
+    // Held without, let go with Ctrl down: the key is let go all the same.
+    QTest::keyPress(f.window(), Qt::Key_F2);
+    QVERIFY(!AllWhite(f));
+    QTest::keyRelease(f.window(), Qt::Key_F2, Qt::ControlModifier);
+    QVERIFY(AllWhite(f));
+}
+
+void MouseKeysTest::leavingTheWindowLetsGo()
+{
+    NoMessageBoxes noBoxes;
+    WindowFixture f;
+    QTest::keyPress(f.window(), Qt::Key_F2);
+    QVERIFY(!AllWhite(f));
+    // The key is let go in another window, which this one never hears of.
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QApplication::setActiveWindow(&other);
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    QVERIFY(AllWhite(f));
+    f->activateWindow();
+    QApplication::setActiveWindow(&f.form());
+    QVERIFY(QTest::qWaitForWindowActive(&f.form()));
+    QTest::keyRelease(f.window(), Qt::Key_F2);
+    QVERIFY(AllWhite(f));
+}
+
+QTEST_MAIN(MouseKeysTest)
+#include "tst_mousekeys.moc"

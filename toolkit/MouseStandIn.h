@@ -1,0 +1,28 @@
+// The left mouse button for someone who does not use the mouse: a screen
+// reader's actions and the window's keys press and release a control as
+// the mouse would, through the control's own mouse handling, so that its
+// handlers run in the order of a real click, under the application's error
+// handling.
+#pragma once
+
+class QWidget;
+
+namespace standin {
+
+// Presses the left button in the middle of the control, where the mouse
+// could: the control must be shown, enabled and not covered by another
+// control at that point. Whatever was held is let go first, as one mouse
+// holds one control at a time. True when it pressed.
+bool Press(QWidget* control);
+
+// Releases the button over the control that Press holds; it does nothing
+// for any other control.
+void Release(QWidget* control);
+
+// Releases whatever is held.
+void LetGo();
+
+// The control that is held, or nullptr.
+QWidget* Held();
+
+}  // namespace standin
