@@ -2,8 +2,7 @@
 
 #include "app/Unit1.h"
 #include "toolkit/Accessible.h"
-
-#include <utility>
+#include "window/Solutions.h"
 
 QString Oordeel(const TEdit& veld, const TLabel& oplossing)
 {
@@ -18,13 +17,9 @@ QString Oordeel(const TEdit& veld, const TLabel& oplossing)
 
 void TForm1::BeschrijfOordelen()
 {
-    const std::pair<TEdit*, TLabel*> velden[] = {
-        {Term2Invul1, Term2Kontrol1}, {Term2Invul2, Term2Kontrol2}, {Invul3, Kontrol3},
-        {Invul4, Kontrol4},           {Som, Kontrol5},
-    };
-    for (const auto& paar : velden) {
-        TEdit* veld = paar.first;
-        TLabel* oplossing = paar.second;
+    for (const auto& paar : design::kAnswerFields) {
+        TEdit* veld = this->*paar.field;
+        TLabel* oplossing = this->*paar.solution;
         accessible::Describe(veld, [veld, oplossing] { return Oordeel(*veld, *oplossing); });
     }
 }

@@ -50,7 +50,7 @@ void TForm::LoadFrame(const FormRow& form)
     SetColor(form.color);
     setCursor(ToCursorShape(form.cursor));
     if (form.icon)
-        setWindowIcon(RenderIcon(QString::fromLatin1(form.icon), {16, 32, 48}));
+        setWindowIcon(DrawnIcon(form.icon, {16, 32, 48}));
 }
 
 void TForm::LoadControls(QWidget* parent, std::span<const ControlRow> rows)

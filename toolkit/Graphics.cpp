@@ -3,9 +3,9 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QHash>
-#include <QPainter>
+#include <QImage>
 #include <QPixmap>
-#include <QSvgRenderer>
+#include <QResource>
 #include <utility>
 
 namespace {
@@ -65,24 +65,48 @@ void InstallFontSubstitutes()
         QFont::insertSubstitution(missing, substitute);
 }
 
-QPixmap RenderPicture(const QString& picture, QSize size, qreal ratio)
+namespace {
+
+// The pixels that the build rendered for a box at a density of 1 or 2,
+// borrowed from the resources as they lie there: premultiplied ARGB32, the
+// size in the name.
+QImage Rendered(const char* name, QSize box, int ratio)
 {
-    QPixmap pixmap(QSizeF(QSizeF(size) * ratio).toSize());
+    const QResource raw(QStringLiteral(":/artwork/%1-%2x%3%4.argb")
+                            .arg(QLatin1String(name))
+                            .arg(box.width())
+                            .arg(box.height())
+                            .arg(ratio == 2 ? QStringLiteral("@2x") : QString()));
+    const QSize pixels = box * ratio;
+    const qint64 bytes = qint64(pixels.width()) * pixels.height() * 4;
+    if (!raw.isValid() || raw.compressionAlgorithm() != QResource::NoCompression || raw.size() != bytes)
+        return {};
+    return QImage(raw.data(), pixels.width(), pixels.height(), pixels.width() * 4,
+                  QImage::Format_ARGB32_Premultiplied);
+}
+
+}  // namespace
+
+QPixmap Drawing(const char* name, QSize box, qreal ratio)
+{
+    QImage image = Rendered(name, box, ratio > 1 ? 2 : 1);
+    if (image.isNull()) {
+        qWarning("the drawing %s was not rendered for %dx%d", name, box.width(), box.height());
+        return {};
+    }
+    const QSize pixels = QSizeF(QSizeF(box) * ratio).toSize();
+    if (image.size() != pixels)
+        image = image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QPixmap pixmap = QPixmap::fromImage(image);
     pixmap.setDevicePixelRatio(ratio);
-    pixmap.fill(Qt::transparent);
-    QSvgRenderer renderer(picture);
-    renderer.setAspectRatioMode(Qt::IgnoreAspectRatio);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
     return pixmap;
 }
 
-QIcon RenderIcon(const QString& picture, std::initializer_list<int> sizes)
+QIcon DrawnIcon(const char* name, std::initializer_list<int> sizes)
 {
     const qreal ratio = qApp ? qApp->devicePixelRatio() : 1.0;
     QIcon icon;
     for (const int size : sizes)
-        icon.addPixmap(RenderPicture(picture, QSize(size, size), ratio));
+        icon.addPixmap(Drawing(name, QSize(size, size), ratio));
     return icon;
 }

@@ -26,7 +26,6 @@ inline constexpr TColor clNavy{0, 0, 128};
 inline constexpr TColor clBlue{0, 0, 255};
 inline constexpr TColor clGreen{0, 128, 0};
 inline constexpr TColor clTeal{0, 128, 128};
-inline constexpr TColor clOlive{128, 128, 0};
 inline constexpr TColor clRed{255, 0, 0};
 inline constexpr TColor clYellow{255, 255, 0};
 
@@ -65,11 +64,15 @@ Qt::CursorShape ToCursorShape(TCursor cursor);
 // Liberation Sans, whose widths are close to the designed ones.
 void InstallFontSubstitutes();
 
-// An icon drawn from a scalable picture at the given square sizes. Drawing
-// it here, rather than handing the file to QIcon, spares start-up the search
-// for Qt's icon-engine plugins.
-QIcon RenderIcon(const QString& picture, std::initializer_list<int> sizes);
+// A drawing of the window (window/assets/NAME.svg) at the size of its box,
+// proportions or not, at the given pixel density. The build renders each
+// drawing at the sizes at which the window draws it, for the plain grid and
+// for one of twice the density (tools/render_artwork.cpp), so that start-up
+// renders no SVG; another density is scaled from the nearer of the two.
+// Null for a size that the build did not render.
+QPixmap Drawing(const char* name, QSize box, qreal ratio);
 
-// A drawing rendered to the given size, proportions or not, at the given
-// pixel density.
-QPixmap RenderPicture(const QString& picture, QSize size, qreal ratio);
+// An icon of a drawing at the given square sizes, for the application's
+// pixel density. Made here, rather than by handing a file to QIcon, it
+// spares start-up the search for Qt's icon-engine plugins.
+QIcon DrawnIcon(const char* name, std::initializer_list<int> sizes);

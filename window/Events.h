@@ -6,6 +6,7 @@
 
 #include "window/Form1Controls.h"
 
+#include <initializer_list>
 #include <variant>
 
 namespace design {
@@ -26,6 +27,9 @@ inline TControl& TheForm(TForm1Controls& form)
     return form;
 }
 
+// A row is made by the compiler, which refuses a row whose event does not
+// fit its handler (a click handler on a mouse-down, say) or a form event on
+// a control: a throw in a consteval constructor is a compile error.
 template <class Form>
 struct EventRow
 {
@@ -34,9 +38,35 @@ struct EventRow
     using MouseMove = void (Form::*)(TObject*, TShiftState, int, int);
     using KeyPress = void (Form::*)(TObject*, QChar&);
 
+    consteval EventRow(ControlOf c, TEvent e, Notify h)
+        : control(c), event(Fitting(c, e, {OnCreate, OnActivate, OnClick, OnEnter, OnExit})), handler(h)
+    {
+    }
+    consteval EventRow(ControlOf c, TEvent e, Mouse h)
+        : control(c), event(Fitting(c, e, {OnMouseDown, OnMouseUp})), handler(h)
+    {
+    }
+    consteval EventRow(ControlOf c, TEvent e, MouseMove h) : control(c), event(Fitting(c, e, {OnMouseMove})), handler(h)
+    {
+    }
+    consteval EventRow(ControlOf c, TEvent e, KeyPress h) : control(c), event(Fitting(c, e, {OnKeyPress})), handler(h)
+    {
+    }
+
     ControlOf control;
     TEvent event;
     std::variant<Notify, Mouse, MouseMove, KeyPress> handler;
+
+private:
+    static consteval TEvent Fitting(ControlOf c, TEvent e, std::initializer_list<TEvent> fitting)
+    {
+        if ((e == OnCreate || e == OnActivate) && c != TheForm)
+            throw "only the form itself is created and activated";
+        for (TEvent f : fitting)
+            if (f == e)
+                return e;
+        throw "the event does not fit the kind of its handler";
+    }
 };
 
 template <class Form>
@@ -144,16 +174,25 @@ void WireEvents(Form& form)
                 using Handler = decltype(handler);
                 if constexpr (std::is_same_v<Handler, typename EventRow<Form>::Notify>) {
                     TNotifyEvent slot = [&form, handler](TObject* sender) { (form.*handler)(sender); };
-                    if (row.event == OnCreate)
+                    switch (row.event) {
+                    case OnCreate:
                         form.OnCreate = slot;
-                    else if (row.event == OnActivate)
+                        break;
+                    case OnActivate:
                         form.OnActivate = slot;
-                    else if (row.event == OnEnter)
+                        break;
+                    case OnEnter:
                         control.OnEnter = slot;
-                    else if (row.event == OnExit)
+                        break;
+                    case OnExit:
                         control.OnExit = slot;
-                    else
+                        break;
+                    case OnClick:
                         control.OnClick = slot;
+                        break;
+                    default:  // no row holds another event with this kind of handler
+                        break;
+                    }
                 } else if constexpr (std::is_same_v<Handler, typename EventRow<Form>::Mouse>) {
                     TMouseEvent slot = [&form, handler](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
                         (form.*handler)(s, b, sh, x, y);
