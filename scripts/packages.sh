@@ -15,8 +15,9 @@ ensure_packages() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 }
 
-# What building the program needs, with the renderer of its bitmap icons
-# and the platform plugins it runs on.
+# What building the program needs, with Qt Svg, which renders the window's
+# drawings at build time, the renderer of its bitmap icons and the platform
+# plugins it runs on.
 BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libqt6svg6 libgl-dev fonts-liberation2
                 qt6-qpa-plugins librsvg2-bin)
 
@@ -25,10 +26,13 @@ BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libqt6
 # the AppStream metadata and the Debian package (CPack's dependency scan
 # needs dpkg-dev); valgrind for the leak check; clang with its runtime
 # libraries for the fuzz target; and the accessibility bus with a client
-# library, on a D-Bus session of the test's own, for the screen-reader test.
+# library, on a D-Bus session of the test's own, for the screen-reader test;
+# Qt's GTK platform theme, under which the window must look as under any
+# other desktop.
 TEST_PACKAGES=(xvfb openbox x11-utils xdotool imagemagick libbenchmark-dev
                desktop-file-utils appstream dpkg-dev lintian valgrind clang libclang-rt-14-dev
-               dbus dbus-bin at-spi2-core python3 python3-pyatspi gir1.2-atspi-2.0)
+               dbus dbus-bin at-spi2-core python3 python3-pyatspi gir1.2-atspi-2.0
+               qt6-gtk-platformtheme)
 
 # How ./run configures the program's build: without the tests and the
 # benchmarks, so that none of the test packages is needed. ./test checks

@@ -44,7 +44,8 @@ void TForm::LoadFrame(const FormRow& form)
     setWindowTitle(QString::fromUtf8(form.caption));
     setFixedSize(form.clientWidth, form.clientHeight);
     setFont(form.font.ToQFont());
-    QPalette p = palette();
+    // Every colour of the window is fixed, whatever the desktop's scheme.
+    QPalette p = PlainDesktopPalette();
     p.setColor(QPalette::WindowText, form.font.color.ToQColor());
     setPalette(p);
     SetColor(form.color);

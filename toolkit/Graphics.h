@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QFont>
 #include <QIcon>
+#include <QPalette>
 #include <QPixmap>
 #include <Qt>
 #include <initializer_list>
@@ -39,6 +40,13 @@ constexpr TColor RGB(int r, int g, int b)
 {
     return TColor{r, g, b};
 }
+
+// The palette of a plain desktop without a colour scheme of its own, as Qt
+// gives it: light grey window and buttons, black text on white boxes. The
+// window's colours that the design does not give (the marks of check boxes
+// and radio buttons, the shades of frames and buttons) are these, so that a
+// desktop's own palette, a dark one say, cannot show through.
+QPalette PlainDesktopPalette();
 
 enum TFontStyle : unsigned { fsRegular = 0, fsBold = 1, fsItalic = 2, fsUnderline = 4 };
 
