@@ -34,11 +34,10 @@ TEST_PACKAGES=(xvfb openbox x11-utils xdotool imagemagick libbenchmark-dev
                dbus dbus-bin at-spi2-core python3 python3-pyatspi gir1.2-atspi-2.0
                qt6-gtk-platformtheme)
 
-# How ./run configures the program's build: without the tests and the
-# benchmarks, so that none of the test packages is needed. ./test checks
-# with the same step that this stays so.
+# How ./run configures the program's build (the preset "run" of
+# CMakePresets.json, in build-run/): without the tests and the benchmarks,
+# so that none of the test packages is needed. ./test checks with the same
+# step, in a folder of its own given after -B, that this stays so.
 configure_program() {
-    local dir=$1
-    shift
-    cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF "$@" >/dev/null
+    cmake --preset run "$@" >/dev/null
 }
