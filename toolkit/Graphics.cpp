@@ -20,14 +20,17 @@ const std::pair<QString, QString> kSubstitutes[] = {
 // The typeface that draws a family: the family itself where it is
 // installed, else its substitute. Asking for the substitute at once spares
 // the font database a search through the fallbacks of a missing family for
-// every size and style that the window uses.
+// every size and style that the window uses. The installed families are
+// looked up in the list of them: QFontDatabase::hasFamily would first ask
+// fontconfig to resolve the name as an alias, which costs as much as
+// loading a font.
 QString InstalledFamily(const QString& family)
 {
     static QHash<QString, QString> installed;
     auto known = installed.constFind(family);
     if (known == installed.constEnd()) {
         QString drawn = family;
-        if (!QFontDatabase::hasFamily(family)) {
+        if (!QFontDatabase::families().contains(family, Qt::CaseInsensitive)) {
             for (const auto& [missing, substitute] : kSubstitutes)
                 if (missing == family)
                     drawn = substitute;
