@@ -37,6 +37,11 @@ fail() {
     exit 1
 }
 
+# In a build with the sanitizers, the GTK theme's libraries keep memory
+# until the process ends that the leak check would count against the
+# program; leaks are the subject of startup_exit_leaks, not of this test.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+
 # Takes the screenshots into $work/NAME on a desktop of their own, with the
 # given environment; what the program says of the desktop's palette goes to
 # $work/NAME.txt.
