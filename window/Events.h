@@ -22,10 +22,17 @@ TControl& Control(TForm1Controls& form)
     return *(form.*Member);
 }
 
-inline TControl& TheForm(TForm1Controls& form)
+inline TControl& FormItself(TForm1Controls& form)
 {
     return form;
 }
+
+// The form itself in a row of the table: a kind of its own, so that the
+// compiler can tell it from a control.
+struct TheFormItself
+{
+};
+inline constexpr TheFormItself TheForm{};
 
 // A row is made by the compiler, which refuses a row whose event does not
 // fit its handler (a click handler on a mouse-down, say) or a form event on
@@ -38,18 +45,13 @@ struct EventRow
     using MouseMove = void (Form::*)(TObject*, TShiftState, int, int);
     using KeyPress = void (Form::*)(TObject*, QChar&);
 
-    consteval EventRow(ControlOf c, TEvent e, Notify h)
-        : control(c), event(Fitting(c, e, {OnCreate, OnActivate, OnClick, OnEnter, OnExit})), handler(h)
+    template <class Handler>
+    consteval EventRow(ControlOf c, TEvent e, Handler h) : control(c), event(Fitting(e, h, false)), handler(h)
     {
     }
-    consteval EventRow(ControlOf c, TEvent e, Mouse h)
-        : control(c), event(Fitting(c, e, {OnMouseDown, OnMouseUp})), handler(h)
-    {
-    }
-    consteval EventRow(ControlOf c, TEvent e, MouseMove h) : control(c), event(Fitting(c, e, {OnMouseMove})), handler(h)
-    {
-    }
-    consteval EventRow(ControlOf c, TEvent e, KeyPress h) : control(c), event(Fitting(c, e, {OnKeyPress})), handler(h)
+    template <class Handler>
+    consteval EventRow(TheFormItself, TEvent e, Handler h)
+        : control(FormItself), event(Fitting(e, h, true)), handler(h)
     {
     }
 
@@ -58,9 +60,17 @@ struct EventRow
     std::variant<Notify, Mouse, MouseMove, KeyPress> handler;
 
 private:
-    static consteval TEvent Fitting(ControlOf c, TEvent e, std::initializer_list<TEvent> fitting)
+    static consteval TEvent Fitting(TEvent e, Notify, bool form)
     {
-        if ((e == OnCreate || e == OnActivate) && c != TheForm)
+        return Checked(e, form, {OnCreate, OnActivate, OnClick, OnEnter, OnExit});
+    }
+    static consteval TEvent Fitting(TEvent e, Mouse, bool form) { return Checked(e, form, {OnMouseDown, OnMouseUp}); }
+    static consteval TEvent Fitting(TEvent e, MouseMove, bool form) { return Checked(e, form, {OnMouseMove}); }
+    static consteval TEvent Fitting(TEvent e, KeyPress, bool form) { return Checked(e, form, {OnKeyPress}); }
+
+    static consteval TEvent Checked(TEvent e, bool form, std::initializer_list<TEvent> fitting)
+    {
+        if ((e == OnCreate || e == OnActivate) && !form)
             throw "only the form itself is created and activated";
         for (TEvent f : fitting)
             if (f == e)
