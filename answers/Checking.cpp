@@ -1,9 +1,7 @@
 #include "app/Unit1.h"
 
 #include "answers/Verdicts.h"
-
-#include <array>
-#include <utility>
+#include "window/Solutions.h"
 
 namespace {
 
@@ -16,31 +14,18 @@ bool Vergelijk(TEdit* veld, const TLabel* oplossing)
     return goed;
 }
 
-// The fields of the split and the worked row, each with its solution, in
-// the order in which they are judged.
-std::array<std::pair<TEdit*, TLabel*>, 4> Deelvragen(const TForm1& f)
-{
-    return {{
-        {f.Term2Invul1, f.Term2Kontrol1},
-        {f.Term2Invul2, f.Term2Kontrol2},
-        {f.Invul3, f.Kontrol3},
-        {f.Invul4, f.Kontrol4},
-    }};
-}
-
 }  // namespace
 
 void TForm1::Controleer()
 {
     Oefening.OefeningGoed = 1;
-    if (!Vergelijk(Som, Kontrol5))
-        Oefening.OefeningGoed = 0;
-
-    // A field that the exercise does not ask for is never judged.
-    for (const auto& [veld, oplossing] : Deelvragen(*this)) {
+    // A field that the exercise does not ask for is never judged; the
+    // result is always asked for.
+    for (const auto& paar : design::kAnswerFields) {
+        TEdit* veld = this->*paar.field;
         if (!veld->Visible())
-            oplossing->Hide();
-        else if (!Vergelijk(veld, oplossing))
+            (this->*paar.solution)->Hide();
+        else if (!Vergelijk(veld, this->*paar.solution))
             Oefening.OefeningGoed = 0;
     }
 }
@@ -52,16 +37,15 @@ void TForm1::Label3MouseDown(TObject*, TMouseButton, TShiftState, int, int)
 
 void TForm1::Label3MouseUp(TObject*, TMouseButton, TShiftState, int, int)
 {
-    for (TEdit* veld : {Term2Invul1, Term2Invul2, Invul3, Invul4, Som})
-        veld->SetColor(clWhite);
+    for (const auto& paar : design::kAnswerFields)
+        (this->*paar.field)->SetColor(clWhite);
 }
 
 void TForm1::Label10Click(TObject*)
 {
-    for (const auto& [veld, oplossing] : Deelvragen(*this))
-        if (veld->Visible())
-            oplossing->Show();
-    Kontrol5->Show();
+    for (const auto& paar : design::kAnswerFields)
+        if ((this->*paar.field)->Visible())
+            (this->*paar.solution)->Show();
 
     Controleer();
     Oefening.BehaaldePunten += Oefening.OefeningGoed;  // all right or nothing

@@ -2,20 +2,11 @@
 
 #include "app/Unit1.h"
 #include "toolkit/Announcements.h"
+#include "window/Solutions.h"
 
 #include <QStringList>
-#include <array>
-#include <utility>
 
 namespace {
-
-std::array<std::pair<TEdit*, TLabel*>, 5> Velden(const TForm1& f)
-{
-    return {{
-        {f.Term2Invul1, f.Term2Kontrol1}, {f.Term2Invul2, f.Term2Kontrol2}, {f.Invul3, f.Kontrol3},
-        {f.Invul4, f.Kontrol4},           {f.Som, f.Kontrol5},
-    }};
-}
 
 // The points of the series as a child hears them: "1 punt van 2",
 // "0 punten van 2".
@@ -38,9 +29,9 @@ QString Bevinding(const TForm1& f, bool metVakje)
         zinnen << QStringLiteral("Alles goed");
     } else {
         zinnen << QStringLiteral("Niet alles goed");
-        for (const auto& [veld, oplossing] : Velden(f))
-            if (metVakje && veld->Focused())
-                zinnen << QStringLiteral("Dit vakje: ") + Oordeel(*veld, *oplossing);
+        for (const auto& paar : design::kAnswerFields)
+            if (const TEdit* veld = f.*paar.field; metVakje && veld->Focused())
+                zinnen << QStringLiteral("Dit vakje: ") + Oordeel(*veld, *(f.*paar.solution));
     }
     if (!f.Label10->Visible())
         zinnen << PuntenUitgesproken(f.Label6->Caption(), f.Label8->Caption());
@@ -62,8 +53,11 @@ QString Oordeel(const TEdit& veld, const TLabel& oplossing)
 
 void TForm1::BeschrijfOordelen()
 {
-    for (const auto& [veld, oplossing] : Velden(*this))
+    for (const auto& paar : design::kAnswerFields) {
+        TEdit* veld = this->*paar.field;
+        TLabel* oplossing = this->*paar.solution;
         accessible::Describe(veld, [veld, oplossing] { return Oordeel(*veld, *oplossing); });
+    }
 
     // While "?" is held, and after "?!"; the field being worked on changes
     // nothing of it.

@@ -17,6 +17,8 @@ void TForm1::FormCreate(TObject*)
 {
     NieuweReeks();
     Randomize();
+    // One step of blue below the panel's designed colour: the background of
+    // the loop, swapper and split pictures, so that they show no box.
     Panel1->SetColor(RGB(212, 208, 199));
     Oefening.GeldigeMax = QStringLiteral("10");
     Oefening.GeldigeMax1 = QStringLiteral("10");
@@ -24,6 +26,9 @@ void TForm1::FormCreate(TObject*)
 
 void TForm1::FormActivate(TObject*)
 {
+    // Applying the layout ends with an exercise of its own, as a click on a
+    // layout does; the next one is the learner's first, made as every later
+    // one is, and the first is replaced before it is ever drawn.
     PasModelToe();
     NieuweOefening();
 }

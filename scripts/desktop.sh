@@ -21,7 +21,9 @@ wait_for() {
 # of them did not come up.
 start_desktop() {
     local screen=${1:-1280x1024}
-    # A free display: the X server picks the number and reports it.
+    # A free display: the X server picks the number and reports it. The
+    # report of an earlier desktop must not be taken for it.
+    rm -f "$work/display"
     Xvfb -displayfd 3 -screen 0 "${screen}x24" -dpi 96 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
     xvfb_pid=$!
     wait_for 100 test -s "$work/display" || { echo "the X server did not start" >&2; return 1; }

@@ -15,8 +15,9 @@ ensure_packages() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 }
 
-# What building the program needs, with the renderer of its bitmap icons,
-# the platform plugins it runs on and Qt's own texts in Dutch.
+# What building the program needs, with Qt Svg, which renders the window's
+# drawings at build time, the renderer of its bitmap icons, the platform
+# plugins it runs on and Qt's own texts in Dutch.
 BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libqt6svg6 libgl-dev fonts-liberation2
                 qt6-qpa-plugins librsvg2-bin qt6-translations-l10n)
 
@@ -26,16 +27,17 @@ BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libqt6
 # needs dpkg-dev); valgrind for the leak check; clang with its runtime
 # libraries for the fuzz target; and the accessibility bus with a client
 # library, on a D-Bus session of the test's own, and the screen reader
-# Orca, for the screen-reader tests.
+# Orca, for the screen-reader tests; Qt's GTK platform theme, under which
+# the window must look as under any other desktop.
 TEST_PACKAGES=(xvfb openbox x11-utils xdotool imagemagick libbenchmark-dev
                desktop-file-utils appstream dpkg-dev lintian valgrind clang libclang-rt-14-dev
-               dbus dbus-bin at-spi2-core python3 python3-pyatspi gir1.2-atspi-2.0 orca)
+               dbus dbus-bin at-spi2-core python3 python3-pyatspi gir1.2-atspi-2.0 orca
+               qt6-gtk-platformtheme)
 
-# How ./run configures the program's build: without the tests and the
-# benchmarks, so that none of the test packages is needed. ./test checks
-# with the same step that this stays so.
+# How ./run configures the program's build (the preset "run" of
+# CMakePresets.json, in build-run/): without the tests and the benchmarks,
+# so that none of the test packages is needed. ./test checks with the same
+# step, in a folder of its own given after -B, that this stays so.
 configure_program() {
-    local dir=$1
-    shift
-    cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF "$@" >/dev/null
+    cmake --preset run "$@" >/dev/null
 }

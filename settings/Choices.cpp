@@ -54,7 +54,6 @@ void TForm1::Term1AlleenTientallenClick(TObject*)
     if (!Optellen->Checked())
         Max->SetText(GrensVoorTientallenTerm1(Max->Text()));
     NieuweReeks();
-    Reeksteller->SetCaption(QStringLiteral("1"));
     NieuweOefening();
 }
 
@@ -62,6 +61,5 @@ void TForm1::Term2AlleenTientallenClick(TObject*)
 {
     // The exercise makers raise Max1 themselves while Term2 is whole tens.
     NieuweReeks();
-    Reeksteller->SetCaption(QStringLiteral("1"));
     NieuweOefening();
 }

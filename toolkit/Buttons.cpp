@@ -93,7 +93,7 @@ void TBitBtn::Load(const ControlRow& row)
     TControl::Load(row);
     setText(row.Text());
     if (row.picture) {
-        setIcon(RenderIcon(QString::fromLatin1(row.picture), {18}));
+        setIcon(DrawnIcon(row.picture, {18}));
         setIconSize(QSize(18, 18));
     }
     Default = row.options & coDefault;

@@ -43,7 +43,7 @@ struct ControlRow
     unsigned options = coNone;
     int maxLength = 0;
     int tabOrder = 0;
-    const char* picture = nullptr;  // resource path of a picture or glyph
+    const char* picture = nullptr;  // a drawing of window/assets/ by name: a picture or glyph
     TBevel bevelOuter = bvNone;
     TBevel bevelInner = bvNone;
     int bevelWidth = 1;

@@ -51,13 +51,14 @@ void TForm::LoadFrame(const FormRow& form)
     setWindowTitle(QString::fromUtf8(form.caption));
     setFixedSize(form.clientWidth, form.clientHeight);
     setFont(form.font.ToQFont());
-    QPalette p = palette();
+    // Every colour of the window is fixed, whatever the desktop's scheme.
+    QPalette p = PlainDesktopPalette();
     p.setColor(QPalette::WindowText, form.font.color.ToQColor());
     setPalette(p);
     SetColor(form.color);
     setCursor(ToCursorShape(form.cursor));
     if (form.icon)
-        setWindowIcon(RenderIcon(QString::fromLatin1(form.icon), {16, 32, 48}));
+        setWindowIcon(DrawnIcon(form.icon, {16, 32, 48}));
 }
 
 void TForm::LoadControls(QWidget* parent, std::span<const ControlRow> rows)

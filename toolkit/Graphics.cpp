@@ -3,9 +3,9 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QHash>
-#include <QPainter>
+#include <QImage>
 #include <QPixmap>
-#include <QSvgRenderer>
+#include <QResource>
 #include <utility>
 
 namespace {
@@ -20,14 +20,17 @@ const std::pair<QString, QString> kSubstitutes[] = {
 // The typeface that draws a family: the family itself where it is
 // installed, else its substitute. Asking for the substitute at once spares
 // the font database a search through the fallbacks of a missing family for
-// every size and style that the window uses.
+// every size and style that the window uses. The installed families are
+// looked up in the list of them: QFontDatabase::hasFamily would first ask
+// fontconfig to resolve the name as an alias, which costs as much as
+// loading a font.
 QString InstalledFamily(const QString& family)
 {
     static QHash<QString, QString> installed;
     auto known = installed.constFind(family);
     if (known == installed.constEnd()) {
         QString drawn = family;
-        if (!QFontDatabase::hasFamily(family)) {
+        if (!QFontDatabase::families().contains(family, Qt::CaseInsensitive)) {
             for (const auto& [missing, substitute] : kSubstitutes)
                 if (missing == family)
                     drawn = substitute;
@@ -38,6 +41,31 @@ QString InstalledFamily(const QString& family)
 }
 
 }  // namespace
+
+QPalette PlainDesktopPalette()
+{
+    const QColor window(239, 239, 239);
+    const QColor dark = window.darker(150);
+    const QColor shadow = dark.darker(135);
+    const QColor mid = window.darker(130);
+    const QColor greyedText(190, 190, 190);
+    QColor placeholder(Qt::black);
+    placeholder.setAlpha(128);
+
+    QPalette p(Qt::black, window, window.lighter(150), dark, mid, Qt::black, Qt::white);
+    p.setColor(QPalette::Midlight, mid.lighter(110));
+    p.setColor(QPalette::Shadow, shadow);
+    p.setColor(QPalette::Highlight, QColor(48, 140, 198));
+    p.setColor(QPalette::HighlightedText, Qt::white);
+    p.setColor(QPalette::PlaceholderText, placeholder);
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        p.setColor(QPalette::Disabled, role, greyedText);
+    p.setColor(QPalette::Disabled, QPalette::Base, window);
+    p.setColor(QPalette::Disabled, QPalette::Dark, QColor(209, 209, 209).darker(110));
+    p.setColor(QPalette::Disabled, QPalette::Shadow, shadow.lighter(150));
+    p.setColor(QPalette::Disabled, QPalette::Highlight, QColor(145, 145, 145));
+    return p;
+}
 
 QFont TFont::ToQFont() const
 {
@@ -65,24 +93,48 @@ void InstallFontSubstitutes()
         QFont::insertSubstitution(missing, substitute);
 }
 
-QPixmap RenderPicture(const QString& picture, QSize size, qreal ratio)
+namespace {
+
+// The pixels that the build rendered for a box at a density of 1 or 2,
+// borrowed from the resources as they lie there: premultiplied ARGB32, the
+// size in the name.
+QImage Rendered(const char* name, QSize box, int ratio)
 {
-    QPixmap pixmap(QSizeF(QSizeF(size) * ratio).toSize());
+    const QResource raw(QStringLiteral(":/artwork/%1-%2x%3%4.argb")
+                            .arg(QLatin1String(name))
+                            .arg(box.width())
+                            .arg(box.height())
+                            .arg(ratio == 2 ? QStringLiteral("@2x") : QString()));
+    const QSize pixels = box * ratio;
+    const qint64 bytes = qint64(pixels.width()) * pixels.height() * 4;
+    if (!raw.isValid() || raw.compressionAlgorithm() != QResource::NoCompression || raw.size() != bytes)
+        return {};
+    return QImage(raw.data(), pixels.width(), pixels.height(), pixels.width() * 4,
+                  QImage::Format_ARGB32_Premultiplied);
+}
+
+}  // namespace
+
+QPixmap Drawing(const char* name, QSize box, qreal ratio)
+{
+    QImage image = Rendered(name, box, ratio > 1 ? 2 : 1);
+    if (image.isNull()) {
+        qWarning("the drawing %s was not rendered for %dx%d", name, box.width(), box.height());
+        return {};
+    }
+    const QSize pixels = QSizeF(QSizeF(box) * ratio).toSize();
+    if (image.size() != pixels)
+        image = image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QPixmap pixmap = QPixmap::fromImage(image);
     pixmap.setDevicePixelRatio(ratio);
-    pixmap.fill(Qt::transparent);
-    QSvgRenderer renderer(picture);
-    renderer.setAspectRatioMode(Qt::IgnoreAspectRatio);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
     return pixmap;
 }
 
-QIcon RenderIcon(const QString& picture, std::initializer_list<int> sizes)
+QIcon DrawnIcon(const char* name, std::initializer_list<int> sizes)
 {
     const qreal ratio = qApp ? qApp->devicePixelRatio() : 1.0;
     QIcon icon;
     for (const int size : sizes)
-        icon.addPixmap(RenderPicture(picture, QSize(size, size), ratio));
+        icon.addPixmap(Drawing(name, QSize(size, size), ratio));
     return icon;
 }

@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QFont>
 #include <QIcon>
+#include <QPalette>
 #include <QPixmap>
 #include <Qt>
 #include <initializer_list>
@@ -26,7 +27,6 @@ inline constexpr TColor clNavy{0, 0, 128};
 inline constexpr TColor clBlue{0, 0, 255};
 inline constexpr TColor clGreen{0, 128, 0};
 inline constexpr TColor clTeal{0, 128, 128};
-inline constexpr TColor clOlive{128, 128, 0};
 inline constexpr TColor clRed{255, 0, 0};
 inline constexpr TColor clYellow{255, 255, 0};
 
@@ -40,6 +40,13 @@ constexpr TColor RGB(int r, int g, int b)
 {
     return TColor{r, g, b};
 }
+
+// The palette of a plain desktop without a colour scheme of its own, as Qt
+// gives it: light grey window and buttons, black text on white boxes. The
+// window's colours that the design does not give (the marks of check boxes
+// and radio buttons, the shades of frames and buttons) are these, so that a
+// desktop's own palette, a dark one say, cannot show through.
+QPalette PlainDesktopPalette();
 
 enum TFontStyle : unsigned { fsRegular = 0, fsBold = 1, fsItalic = 2, fsUnderline = 4 };
 
@@ -65,11 +72,15 @@ Qt::CursorShape ToCursorShape(TCursor cursor);
 // Liberation Sans, whose widths are close to the designed ones.
 void InstallFontSubstitutes();
 
-// An icon drawn from a scalable picture at the given square sizes. Drawing
-// it here, rather than handing the file to QIcon, spares start-up the search
-// for Qt's icon-engine plugins.
-QIcon RenderIcon(const QString& picture, std::initializer_list<int> sizes);
+// A drawing of the window (window/assets/NAME.svg) at the size of its box,
+// proportions or not, at the given pixel density. The build renders each
+// drawing at the sizes at which the window draws it, for the plain grid and
+// for one of twice the density (tools/render_artwork.cpp), so that start-up
+// renders no SVG; another density is scaled from the nearer of the two.
+// Null for a size that the build did not render.
+QPixmap Drawing(const char* name, QSize box, qreal ratio);
 
-// A drawing rendered to the given size, proportions or not, at the given
-// pixel density.
-QPixmap RenderPicture(const QString& picture, QSize size, qreal ratio);
+// An icon of a drawing at the given square sizes, for the application's
+// pixel density. Made here, rather than by handing a file to QIcon, it
+// spares start-up the search for Qt's icon-engine plugins.
+QIcon DrawnIcon(const char* name, std::initializer_list<int> sizes);

@@ -53,26 +53,24 @@ void TLabel::Load(const ControlRow& row)
 
 TImage::TImage(QWidget* parent) : TControlOf<QLabel>(parent) {}
 
-TImage::~TImage() = default;
-
 void TImage::Load(const ControlRow& row)
 {
     TControl::Load(row);
-    picture_ = QString::fromLatin1(row.picture ? row.picture : "");
+    picture_ = row.picture;
     icon_ = row.options & coIcon;
 }
 
 void TImage::paintEvent(QPaintEvent*)
 {
-    if (picture_.isEmpty())
+    if (!picture_)
         return;
     // An icon keeps its standard size, with the parent showing through around
-    // it; a picture is stretched to its box. The drawing is rendered when it
-    // is first shown and kept, so that a new exercise, which shows and hides
-    // pictures, does not render them again.
+    // it; a picture is stretched to its box. The drawing is taken when it is
+    // first shown and kept, so that a new exercise, which shows and hides
+    // pictures, does not take it again.
     const QSize box = icon_ ? QSize(32, 32) : size();
     const qreal ratio = devicePixelRatioF();
     if (drawn_.isNull() || drawn_.deviceIndependentSize().toSize() != box || drawn_.devicePixelRatio() != ratio)
-        drawn_ = RenderPicture(picture_, box, ratio);
+        drawn_ = Drawing(picture_, box, ratio);
     QPainter(this).drawPixmap(0, 0, drawn_);
 }

@@ -31,16 +31,14 @@ class TImage : public TControlOf<QLabel>
 {
 public:
     explicit TImage(QWidget* parent);
-    ~TImage() override;
     bool IsWindowed() const override { return false; }
     void Load(const ControlRow& row) override;
-    QString Picture() const { return picture_; }
 
 protected:
     void paintEvent(QPaintEvent* e) override;
 
 private:
-    QString picture_;
+    const char* picture_ = nullptr;  // a drawing of the window, by name
     bool icon_ = false;
     QPixmap drawn_;  // the picture as last drawn, for its size and density
 };

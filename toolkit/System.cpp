@@ -1,8 +1,7 @@
 #include "System.h"
 
 #include <chrono>
-#include <stdexcept>
-#include <string>
+#include <utility>
 
 namespace {
 
@@ -51,27 +50,6 @@ int PcgRandom::Next(int n)
     return static_cast<int>(m >> 32);
 }
 
-ReplayableRandom::ReplayableRandom(std::uint64_t seed) : seed_(seed)
-{
-    generator_.Seed(seed);
-}
-
-void ReplayableRandom::Seed(std::uint64_t)
-{
-    generator_.Seed(seed_ + ++seedings_);
-}
-
-int ScriptedRandom::Next(int n)
-{
-    if (values_.empty())
-        throw std::logic_error("scripted random sequence ran out (Random(" + std::to_string(n) + "))");
-    const int v = values_.front();
-    values_.pop_front();
-    if (v < 0 || v >= n)
-        throw std::logic_error("scripted value " + std::to_string(v) + " outside Random(" + std::to_string(n) + ")");
-    return v;
-}
-
 int Random(int n)
 {
     return n >= 1 ? current->Next(n) : 0;
@@ -88,12 +66,7 @@ void Randomize()
     current->Seed(now ^ Mix(++calls));
 }
 
-RandomSourceGuard::RandomSourceGuard(RandomSource& source) : previous_(current)
+RandomSource* ReplaceRandomSource(RandomSource* source)
 {
-    current = &source;
-}
-
-RandomSourceGuard::~RandomSourceGuard()
-{
-    current = previous_;
+    return std::exchange(current, source);
 }

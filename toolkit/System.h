@@ -1,14 +1,11 @@
 // The run time's pseudo-random generator: one for the whole program.
 //
 // Random(n) gives a uniformly distributed whole number from 0 to n - 1,
-// Randomize() seeds it afresh from the clock. Tests replace the source with
-// a scripted sequence (ScriptedRandom) so that an exercise can be replayed.
+// Randomize() seeds it afresh from the clock. A test can put a source of
+// its own in the generator's place.
 #pragma once
 
 #include <cstdint>
-#include <deque>
-#include <initializer_list>
-#include <memory>
 
 class RandomSource
 {
@@ -30,49 +27,10 @@ private:
     std::uint64_t state_ = 0x853c49e6748fea9bULL;
 };
 
-// The program's generator with a reseeding that does not look at the clock:
-// each Randomize() gives the next seed of a series that starts from the
-// given one, so that a run of the program can be replayed draw for draw.
-class ReplayableRandom final : public RandomSource
-{
-public:
-    explicit ReplayableRandom(std::uint64_t seed);
-    void Seed(std::uint64_t) override;
-    int Next(int n) override { return generator_.Next(n); }
-
-private:
-    PcgRandom generator_;
-    std::uint64_t seed_;
-    std::uint64_t seedings_ = 0;
-};
-
-// Hands out the given values in order, ignores reseeding; a value outside
-// 0 .. n - 1, or running out of values, throws std::logic_error.
-class ScriptedRandom final : public RandomSource
-{
-public:
-    ScriptedRandom(std::initializer_list<int> values) : values_(values) {}
-    void Seed(std::uint64_t) override {}
-    int Next(int n) override;
-    void Append(std::initializer_list<int> values) { values_.insert(values_.end(), values); }
-    std::size_t Remaining() const { return values_.size(); }
-
-private:
-    std::deque<int> values_;
-};
-
 int Random(int n);
 void Randomize();
 
-// Installs a source for as long as the guard lives; the previous one returns after.
-class RandomSourceGuard
-{
-public:
-    explicit RandomSourceGuard(RandomSource& source);
-    ~RandomSourceGuard();
-    RandomSourceGuard(const RandomSourceGuard&) = delete;
-    RandomSourceGuard& operator=(const RandomSourceGuard&) = delete;
-
-private:
-    RandomSource* previous_;
-};
+// Makes the given source the one that Random and Randomize draw from, and
+// gives back the one it replaces: the seam through which a test scripts the
+// draws or replays a run (tests/support/RandomSources.h).
+RandomSource* ReplaceRandomSource(RandomSource* source);

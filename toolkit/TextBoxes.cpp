@@ -119,11 +119,6 @@ TMemo::TMemo(QWidget* parent) : TControlOf<QPlainTextEdit>(parent)
     setWordWrapMode(QTextOption::WordWrap);
 }
 
-QStringList TMemo::Lines() const
-{
-    return (pendingText_.isNull() ? toPlainText() : pendingText_).split(u'\n');
-}
-
 void TMemo::Load(const ControlRow& row)
 {
     TControl::Load(row);

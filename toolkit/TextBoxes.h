@@ -6,7 +6,6 @@
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QStringList>
 #include <QTextEdit>
 
 class TEdit : public TControlOf<QLineEdit>
@@ -41,7 +40,6 @@ class TMemo : public TControlOf<QPlainTextEdit>
 {
 public:
     explicit TMemo(QWidget* parent);
-    QStringList Lines() const;
     void Load(const ControlRow& row) override;
 
 protected:

@@ -19,14 +19,14 @@ constexpr TFont Arial(int height, unsigned style, TColor color)
     return TFont{"Arial", height, style, color};
 }
 
-// Pictures, glyphs and icons, kept as scalable drawings.
-inline constexpr const char* kStop = ":/assets/stop.svg";
-inline constexpr const char* kLoop = ":/assets/loop.svg";
-inline constexpr const char* kSwapper = ":/assets/swapper.svg";
-inline constexpr const char* kSplit = ":/assets/split.svg";
-inline constexpr const char* kPortrait = ":/assets/portrait.svg";
-inline constexpr const char* kOkGlyph = ":/assets/okglyph.svg";
-inline constexpr const char* kProgramIcon = ":/assets/rekenbrug.svg";
+// Pictures, glyphs and icons: drawings of window/assets/, by name. The build
+// renders each at the sizes at which the window draws it (CMakeLists.txt).
+inline constexpr const char* kStop = "stop";
+inline constexpr const char* kLoop = "loop";
+inline constexpr const char* kSwapper = "swapper";
+inline constexpr const char* kSplit = "split";
+inline constexpr const char* kPortrait = "portrait";
+inline constexpr const char* kOkGlyph = "okglyph";
 
 extern const FormRow Form1;
 extern const std::span<const ControlRow> Window;         // on the window itself

@@ -6,6 +6,7 @@
 
 #include "window/Form1Controls.h"
 
+#include <initializer_list>
 #include <variant>
 
 namespace design {
@@ -21,11 +22,21 @@ TControl& Control(TForm1Controls& form)
     return *(form.*Member);
 }
 
-inline TControl& TheForm(TForm1Controls& form)
+inline TControl& FormItself(TForm1Controls& form)
 {
     return form;
 }
 
+// The form itself in a row of the table: a kind of its own, so that the
+// compiler can tell it from a control.
+struct TheFormItself
+{
+};
+inline constexpr TheFormItself TheForm{};
+
+// A row is made by the compiler, which refuses a row whose event does not
+// fit its handler (a click handler on a mouse-down, say) or a form event on
+// a control: a throw in a consteval constructor is a compile error.
 template <class Form>
 struct EventRow
 {
@@ -34,9 +45,38 @@ struct EventRow
     using MouseMove = void (Form::*)(TObject*, TShiftState, int, int);
     using KeyPress = void (Form::*)(TObject*, QChar&);
 
+    template <class Handler>
+    consteval EventRow(ControlOf c, TEvent e, Handler h) : control(c), event(Fitting(e, h, false)), handler(h)
+    {
+    }
+    template <class Handler>
+    consteval EventRow(TheFormItself, TEvent e, Handler h)
+        : control(FormItself), event(Fitting(e, h, true)), handler(h)
+    {
+    }
+
     ControlOf control;
     TEvent event;
     std::variant<Notify, Mouse, MouseMove, KeyPress> handler;
+
+private:
+    static consteval TEvent Fitting(TEvent e, Notify, bool form)
+    {
+        return Checked(e, form, {OnCreate, OnActivate, OnClick, OnEnter, OnExit});
+    }
+    static consteval TEvent Fitting(TEvent e, Mouse, bool form) { return Checked(e, form, {OnMouseDown, OnMouseUp}); }
+    static consteval TEvent Fitting(TEvent e, MouseMove, bool form) { return Checked(e, form, {OnMouseMove}); }
+    static consteval TEvent Fitting(TEvent e, KeyPress, bool form) { return Checked(e, form, {OnKeyPress}); }
+
+    static consteval TEvent Checked(TEvent e, bool form, std::initializer_list<TEvent> fitting)
+    {
+        if ((e == OnCreate || e == OnActivate) && !form)
+            throw "only the form itself is created and activated";
+        for (TEvent f : fitting)
+            if (f == e)
+                return e;
+        throw "the event does not fit the kind of its handler";
+    }
 };
 
 template <class Form>
@@ -144,16 +184,25 @@ void WireEvents(Form& form)
                 using Handler = decltype(handler);
                 if constexpr (std::is_same_v<Handler, typename EventRow<Form>::Notify>) {
                     TNotifyEvent slot = [&form, handler](TObject* sender) { (form.*handler)(sender); };
-                    if (row.event == OnCreate)
+                    switch (row.event) {
+                    case OnCreate:
                         form.OnCreate = slot;
-                    else if (row.event == OnActivate)
+                        break;
+                    case OnActivate:
                         form.OnActivate = slot;
-                    else if (row.event == OnEnter)
+                        break;
+                    case OnEnter:
                         control.OnEnter = slot;
-                    else if (row.event == OnExit)
+                        break;
+                    case OnExit:
                         control.OnExit = slot;
-                    else
+                        break;
+                    case OnClick:
                         control.OnClick = slot;
+                        break;
+                    default:  // no row holds another event with this kind of handler
+                        break;
+                    }
                 } else if constexpr (std::is_same_v<Handler, typename EventRow<Form>::Mouse>) {
                     TMouseEvent slot = [&form, handler](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
                         (form.*handler)(s, b, sh, x, y);

@@ -16,7 +16,7 @@
 // that a change of the program that would make text and pictures disagree
 // stops the run instead.
 #include "app/Unit1.h"
-#include "toolkit/System.h"
+#include "support/RandomSources.h"
 
 #include <QAbstractButton>
 #include <QApplication>

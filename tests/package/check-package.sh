@@ -14,10 +14,12 @@ deb=$(ls "$scratch"/out/rekenbrug_*_*.deb)
 [ "$(dpkg-deb -f "$deb" Package)" = rekenbrug ]
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-for dep in libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 libqt6dbus6 qt6-qpa-plugins fonts-liberation2 qt6-translations-l10n; do
+for dep in libqt6core6 libqt6gui6 libqt6widgets6 libqt6dbus6 qt6-qpa-plugins fonts-liberation2 qt6-translations-l10n; do
     [[ ", $depends," == *", $dep "* || ", $depends," == *", $dep,"* ]] ||
         { echo "the package does not depend on $dep" >&2; exit 1; }
 done
+# The drawings are rendered by the build: the program does not need Qt Svg.
+[[ ", $depends," != *", libqt6svg6"* ]] || { echo "the package depends on libqt6svg6" >&2; exit 1; }
 
 # Nothing outside /usr, and no build or test leftovers.
 if dpkg-deb -c "$deb" | awk '{print $6}' | grep -Ev '^\./(usr/.*)?$'; then

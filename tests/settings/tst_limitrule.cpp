@@ -2,6 +2,7 @@
 // the texts that the exercise makers can draw with, and the raises and
 // clamps of the makers and the choices.
 #include "settings/LimitRule.h"
+#include "support/WindowInvariants.h"
 #include "toolkit/SysUtils.h"
 
 #include <QRandomGenerator>
@@ -31,6 +32,10 @@ void LimitRuleTest::workedTable_data()
     // The box held 40 when it gained the focus.
     QTest::newRow("47") << "47" << "40";
     QTest::newRow("99") << "99" << "90";
+    QTest::newRow("90") << "90" << "90";
+    QTest::newRow("19") << "19" << "10";
+    QTest::newRow("10") << "10" << "10";
+    QTest::newRow("1") << "1" << "10";
     QTest::newRow("30") << "30" << "30";
     QTest::newRow("12") << "12" << "10";
     QTest::newRow("5") << "5" << "10";
@@ -59,9 +64,13 @@ void LimitRuleTest::workedTable()
     QCOMPARE(GecorrigeerdeGrens(typed, QStringLiteral("40")), kept);
 }
 
-// Every text of up to two characters that a box can hold, against every
-// limit that it can have held: the result is a limit, taken from the
-// typed number when there is one and from the remembered limit otherwise.
+// Every text of up to two characters that a box can hold, over every limit
+// that it can have held, keeps the rules of a correction: the result is a
+// limit; either the typed text decides it alone (the remembered limit plays
+// no part) or the remembered limit stays, as it always does for a text
+// without a digit; blanks around the text change
+// nothing; a limit typed as it is stays; correcting again changes nothing;
+// and a typed number decides within its own ten (10 for anything below).
 void LimitRuleTest::everyShortText()
 {
     const QString alphabet = QStringLiteral("0123456789+-. ,ax$\t") + QChar(0) + QChar(0x0663) + QChar(0xE9);
@@ -71,16 +80,35 @@ void LimitRuleTest::everyShortText()
         for (QChar b : alphabet)
             texts << QString(a) + b;
     }
-    for (int limit = 10; limit <= 90; limit += 10) {
-        const QString remembered = IntToStr(limit);
-        for (const QString& typed : texts) {
+    const QString some = QStringLiteral("40"), other = QStringLiteral("70");
+    for (int limit = 10; limit <= 90; limit += 10)
+        QCOMPARE(GecorrigeerdeGrens(IntToStr(limit), other), IntToStr(limit));
+    for (const QString& typed : texts) {
+        const QString what = QStringLiteral("'%1'").arg(typed);
+        const bool decides = GecorrigeerdeGrens(typed, some) == GecorrigeerdeGrens(typed, other);
+        for (int limit = 10; limit <= 90; limit += 10) {
+            const QString remembered = IntToStr(limit);
             const QString kept = GecorrigeerdeGrens(typed, remembered);
-            int value = 0;
-            const QString expected = TryStrToDecimalInt(Trim(typed), value)
-                                         ? IntToStr(qMax(value, 10) / 10 * 10)
-                                         : remembered;
-            QVERIFY2(kept == expected, qPrintable(QStringLiteral("'%1' over %2 gave %3").arg(typed, remembered, kept)));
-            QVERIFY(kept.size() == 2 && kept.endsWith(u'0') && kept != QLatin1String("00"));
+            QVERIFY2(WindowInvariants::IsLimit(kept), qPrintable(what + " gave " + kept));
+            QVERIFY2(decides ? kept == GecorrigeerdeGrens(typed, some) : kept == remembered, qPrintable(what));
+            QVERIFY2(GecorrigeerdeGrens(u' ' + typed + u' ', remembered) == kept, qPrintable(what));
+            QVERIFY2(GecorrigeerdeGrens(kept, remembered) == kept, qPrintable(what));
+        }
+        // Without a digit there is no number: the remembered limit stays.
+        // Plain digits: the limit is the ten that the number lies in.
+        bool digits = !typed.isEmpty(), anyDigit = false;
+        for (QChar c : typed) {
+            const bool digit = c >= u'0' && c <= u'9';
+            digits = digits && digit;
+            anyDigit = anyDigit || digit;
+        }
+        if (!anyDigit)
+            QVERIFY2(!decides, qPrintable(what));
+        if (digits) {
+            QVERIFY2(decides, qPrintable(what));
+            const int value = qMax(typed.toInt(), 10);
+            const int kept = GecorrigeerdeGrens(typed, some).toInt();
+            QVERIFY2(kept <= value && value < kept + 10, qPrintable(what));
         }
     }
 }
@@ -231,8 +259,12 @@ void LimitRuleTest::everyPairOfLimits()
                         QVERIFY2(m1 >= 20, qPrintable(what));
                     if (rule != Rule::Subtraction && rule != Rule::Addition && tens1)
                         QVERIFY2(m >= 30, qPrintable(what));
-                    if (rule == Rule::Addition)
-                        QVERIFY2(g.Max1 == (tens2 && max1 < 20 ? QStringLiteral("20") : boxes.Max1), qPrintable(what));
+                    // An addition gives back the remembered limits, a whole-tens
+                    // term raised no more than to 20.
+                    if (rule == Rule::Addition) {
+                        QVERIFY2(tens2 ? m1 >= 20 && (m1 == max1 || m1 == 20) : g.Max1 == boxes.Max1, qPrintable(what));
+                        QVERIFY2(tens1 ? m >= 20 && (m == max || m == 20) : g.Max == boxes.Max, qPrintable(what));
+                    }
                 }
             }
         }

@@ -4,16 +4,19 @@
 // event (WindowInvariants.h).
 #pragma once
 
+#include "RandomSources.h"
 #include "ShownForm.h"
 #include "WindowInvariants.h"
 #include "app/Unit1.h"
-#include "toolkit/System.h"
+#include "window/Design.h"
+#include "window/Solutions.h"
 
 #include <QApplication>
 #include <QList>
 #include <QRadioButton>
 #include <QStringList>
 #include <QTest>
+#include <array>
 #include <concepts>
 #include <utility>
 
@@ -57,11 +60,14 @@ inline char* toString(const Series& s)
     return qstrdup(qPrintable(QStringLiteral("exercise %1, points %2 of %3").arg(s.number, s.points, s.maximum)));
 }
 
-// Each answer field with the hidden label that holds its solution, the
-// result first.
-inline constexpr std::pair<const char*, const char*> kAnswerFields[] = {
-    {"Som", "Kontrol5"}, {"Term2Invul1", "Term2Kontrol1"}, {"Term2Invul2", "Term2Kontrol2"},
-    {"Invul3", "Kontrol3"}, {"Invul4", "Kontrol4"}};
+// Each answer field with the hidden label that holds its solution, by
+// name, the result first: the window's own pairs (window/Solutions.h).
+inline constexpr auto kAnswerFields = [] {
+    std::array<std::pair<const char*, const char*>, design::kAnswerFields.size()> names{};
+    for (std::size_t i = 0; i < names.size(); ++i)
+        names[i] = {design::kAnswerFields[i].fieldName, design::kAnswerFields[i].solutionName};
+    return names;
+}();
 
 // What an open exercise always shows.
 inline const QStringList kBare{"Som", "Label3", "Label10", "Label2"};
@@ -70,6 +76,23 @@ inline const QStringList kSplit{"Image6", "Term2Invul1", "Term2Invul2", "Term2La
                                 "Invul3", "Invul3Label", "Image4", "Label15"};
 // The rest of the worked row of layout 2.
 inline const QStringList kWorkedRow{"Invul4", "Invul4Label", "Label7", "Label9"};
+
+// The scalable source of a drawing of the window, in the tests' resources.
+inline QString DrawingSource(const char* drawing)
+{
+    return QStringLiteral(":/assets/%1.svg").arg(QLatin1String(drawing));
+}
+
+// The drawing that a picture of the window shows, by the picture's name.
+inline const char* DrawingOf(const QString& picture)
+{
+    for (auto rows : {design::Window, design::ExercisePanel, design::SettingsBar, design::Term2Panel,
+                      design::LayoutChoice, design::ScorePanel, design::InfoPanel})
+        for (const ControlRow& row : rows)
+            if (picture == QLatin1String(row.name))
+                return row.picture;
+    return nullptr;
+}
 
 inline QStringList Sorted(QStringList names)
 {

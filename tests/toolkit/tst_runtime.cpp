@@ -1,5 +1,6 @@
 // The run time helpers: the random generator with its scripted stand-in, and
 // the conversions between numbers and text.
+#include "support/RandomSources.h"
 #include "toolkit/SysUtils.h"
 #include "toolkit/System.h"
 

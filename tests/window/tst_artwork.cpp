@@ -46,6 +46,9 @@ private slots:
     void iconPicturesLetTheirParentShowThrough_data();
     void iconPicturesLetTheirParentShowThrough();
     void picturesFillTheirBox();
+    void drawingsAreRenderedForTheirBoxes_data();
+    void drawingsAreRenderedForTheirBoxes();
+    void windowIconHasItsThreeSizes();
 };
 
 void ArtworkTest::pictures_data()
@@ -153,6 +156,56 @@ void ArtworkTest::picturesFillTheirBox()
         for (QPoint p : {QPoint(0, 0), QPoint(r, 0), QPoint(0, b), QPoint(r, b)})
             QCOMPARE(shot.pixel(p), corner);
     }
+}
+
+void ArtworkTest::drawingsAreRenderedForTheirBoxes_data()
+{
+    QTest::addColumn<QByteArray>("drawing");
+    QTest::addColumn<QSize>("box");
+    for (auto rows : {design::ExercisePanel, design::SettingsBar, design::InfoPanel}) {
+        for (const ControlRow& row : rows) {
+            if (!row.picture)
+                continue;
+            // Icons keep their standard size, and the buttons' glyph its own.
+            const bool glyph = QByteArray(row.picture) == design::kOkGlyph;
+            const QSize box = glyph ? QSize(18, 18) : row.options & coIcon ? QSize(32, 32) : QSize(row.width, row.height);
+            QTest::addRow("%s", row.name) << QByteArray(row.picture) << box;
+        }
+    }
+    for (int size : {16, 32, 48})
+        QTest::addRow("window icon %d", size) << QByteArray(design::Form1.icon) << QSize(size, size);
+}
+
+// The build renders each drawing of the window for its box as the window
+// itself would have: the same renderer, the same pixels, at the plain
+// density and at twice it.
+void ArtworkTest::drawingsAreRenderedForTheirBoxes()
+{
+    QFETCH(QByteArray, drawing);
+    QFETCH(QSize, box);
+    for (int ratio : {1, 2}) {
+        const QImage built = Drawing(drawing.constData(), box, ratio).toImage();
+        QCOMPARE(built.size(), box * ratio);
+        QCOMPARE(built.devicePixelRatio(), ratio);
+        QImage fresh(box * ratio, QImage::Format_ARGB32_Premultiplied);
+        fresh.setDevicePixelRatio(ratio);
+        fresh.fill(Qt::transparent);
+        QSvgRenderer renderer(DrawingSource(drawing.constData()));
+        renderer.setAspectRatioMode(Qt::IgnoreAspectRatio);
+        QPainter painter(&fresh);
+        painter.setRenderHint(QPainter::Antialiasing);
+        renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(box)));
+        painter.end();
+        QVERIFY2(built.convertToFormat(QImage::Format_ARGB32_Premultiplied) == fresh, qPrintable(QString::number(ratio)));
+    }
+}
+
+void ArtworkTest::windowIconHasItsThreeSizes()
+{
+    WindowFixture f;
+    const QList<QSize> sizes = f->windowIcon().availableSizes();
+    for (int size : {16, 32, 48})
+        QVERIFY2(sizes.contains(QSize(size, size)), qPrintable(QString::number(size)));
 }
 
 QTEST_MAIN(ArtworkTest)

@@ -93,8 +93,9 @@ void HighDpiTest::picturesAreDrawnForTheFinerGrid()
     const QSize fine = image->size() * 2;
     QCOMPARE(grab.size(), fine);
     const QColor background = image->parentWidget()->palette().color(QPalette::Window);
-    const QImage sharp = Rendered(image->Picture(), fine, background);
-    const QImage blownUp = Rendered(image->Picture(), image->size(), background)
+    const QString drawing = DrawingSource(DrawingOf(control));
+    const QImage sharp = Rendered(drawing, fine, background);
+    const QImage blownUp = Rendered(drawing, image->size(), background)
                                .scaled(fine, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     const double own = Difference(grab, sharp);
     const double coarse = Difference(blownUp, sharp);

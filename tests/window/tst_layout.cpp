@@ -886,7 +886,8 @@ void LayoutTest::textBoxes()
 // whose blanks at the start or the end belong to the text.
 void LayoutTest::memo()
 {
-    const QStringList lines = built_->Memo1->Lines();
+    // Opened once when the window was built, the memo has laid its text out.
+    const QStringList lines = built_->Memo1->toPlainText().split(u'\n');
     QCOMPARE(lines.size(), 65);
     QVERIFY(built_->Memo1->isReadOnly());
     QCOMPARE(lines.first(), QStringLiteral("Een programma om te oefenen in Rekenbrug."));
@@ -911,8 +912,7 @@ void LayoutTest::hiddenLabelsFitWhenShown()
         QCOMPARE(label->size(), label->sizeHint());
         QVERIFY(label->width() > 50);
     }
-    QCOMPARE(form.Memo1->Lines(), created_->Memo1->Lines());
-    QCOMPARE(form.Memo1->toPlainText(), created_->Memo1->Lines().join(u'\n'));
+    QCOMPARE(form.Memo1->toPlainText(), built_->Memo1->toPlainText());
 }
 
 QTEST_MAIN(LayoutTest)
