@@ -1,6 +1,7 @@
 #include "Controls.h"
 
 #include "Application.h"
+#include "Forms.h"
 
 #include <QApplication>
 #include <QHelpEvent>
@@ -195,16 +196,36 @@ TControl::KeyOutcome TControl::HandleKeyPress(QKeyEvent* e, QChar& key)
     return key == typed ? KeyOutcome::Unchanged : KeyOutcome::Replaced;
 }
 
+// A control is left only after it was entered, and once. Qt makes the
+// pressed control the focus widget before it tells the old one that it lost
+// the focus; when the old one's exit handler moves the focus on, the pressed
+// control is told that it lost a focus it never had. The form keeps which
+// control was entered, and that one alone runs its exit handler. The focus
+// that a window finds in a control when it becomes active counts as entered,
+// though no handler runs for it.
 void TControl::HandleFocusIn(QFocusEvent* e)
 {
+    auto* form = dynamic_cast<TForm*>(self_->window());
+    if (form) {
+        if (form->entered_ == self_)
+            return;
+        form->entered_ = self_;
+    }
     if (MovesWithinWindow(e->reason()))
         Fire(OnEnter);
 }
 
 void TControl::HandleFocusOut(QFocusEvent* e)
 {
-    if (MovesWithinWindow(e->reason()))
-        Fire(OnExit);
+    if (!MovesWithinWindow(e->reason()))
+        return;
+    auto* form = dynamic_cast<TForm*>(self_->window());
+    if (form) {
+        if (form->entered_ != self_)
+            return;
+        form->entered_ = nullptr;
+    }
+    Fire(OnExit);
 }
 
 bool TControl::HandleToolTip(QEvent* e)

@@ -6,7 +6,8 @@
 //  - a press captures the pointer, a click is a left press and release over
 //    the same control, and a double click reports one click;
 //  - leaving a control for another control of the window runs its exit
-//    handler; switching to another program and back runs none;
+//    handler, once, and only after its enter handler; switching to another
+//    program and back runs neither;
 //  - every handler runs under the application's error handling.
 #pragma once
 

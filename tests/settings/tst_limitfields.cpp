@@ -21,6 +21,9 @@ private slots:
     void clickingAFocusedBoxEmptiesItAgain();
     void clickFromBoxToBoxKeepsTheLimits_data();
     void clickFromBoxToBoxKeepsTheLimits();
+    void boxToBoxRunsEachLeaveOnce();
+    void reachingABoxFromTheOtherKeepsItsLimit_data();
+    void reachingABoxFromTheOtherKeepsItsLimit();
     void focusHidesTheOkButton();
     void max1AboveMaxIsAccepted();
     void noMoreThanTwoCharacters();
@@ -218,6 +221,86 @@ void LimitFieldsTest::clickFromBoxToBoxKeepsTheLimits()
     QCOMPARE(f->Max1->Text(), max1After);
     QCOMPARE(f->Oefening.GeldigeMax, maxAfter);
     QCOMPARE(f->Oefening.GeldigeMax1, max1After);
+}
+
+// The handlers that a click from one box into the other runs, in order:
+// the first box is left, its new exercise puts the focus in the result
+// field, and the click takes it from there into the second box. The
+// second box, which never had the focus before the click, is not left.
+void LimitFieldsTest::boxToBoxRunsEachLeaveOnce()
+{
+    WindowFixture f;
+    NoMessageBoxes noBoxes;
+    QStringList handlers;
+    const auto log = [&handlers](TControl* control, TNotifyEvent TControl::*event, const char* name) {
+        control->*event = [&handlers, name, handler = control->*event](TObject* sender) {
+            handlers << QString::fromLatin1(name);
+            if (handler)
+                handler(sender);
+        };
+    };
+    log(f->Max, &TControl::OnEnter, "MaxEnter");
+    log(f->Max, &TControl::OnClick, "MaxClick");
+    log(f->Max, &TControl::OnExit, "MaxExit");
+    log(f->Max1, &TControl::OnEnter, "Max1Enter");
+    log(f->Max1, &TControl::OnClick, "Max1Click");
+    log(f->Max1, &TControl::OnExit, "Max1Exit");
+    log(f->Som, &TControl::OnExit, "SomExit");
+
+    f.click("Max");
+    QCOMPARE(handlers, (QStringList{"SomExit", "MaxEnter", "MaxClick"}));
+    handlers.clear();
+    f.click("Max1");
+    QCOMPARE(handlers, (QStringList{"MaxExit", "Max1Click", "SomExit", "Max1Enter"}));
+    handlers.clear();
+    f.enter();
+    QCOMPARE(handlers, (QStringList{"Max1Exit"}));
+}
+
+// With whole tens for Term1, Max shows 20 and remembers 10 while additions
+// are made. Max1 has the focus when Max is reached: by a click, by a right
+// click, or by a press that is dragged off before it is let go. Max is
+// then clicked and left without a key typed: it keeps the 20 it showed.
+void LimitFieldsTest::reachingABoxFromTheOtherKeepsItsLimit_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::newRow("click") << "click";
+    QTest::newRow("right click") << "right click";
+    QTest::newRow("press dragged off") << "press dragged off";
+}
+
+void LimitFieldsTest::reachingABoxFromTheOtherKeepsItsLimit()
+{
+    QFETCH(QString, way);
+    WindowFixture f;
+    NoMessageBoxes noBoxes;
+    f.click("Term1AlleenTientallen");
+    QCOMPARE(f->Max->Text(), QStringLiteral("20"));
+    f.click("Max1");
+
+    if (way == QLatin1String("click")) {
+        f.click("Max");
+    } else if (way == QLatin1String("right click")) {
+        // The box's menu comes up at the press, and is closed at once.
+        f.press(f->Max, Qt::RightButton);
+        if (QWidget* menu = QApplication::activePopupWidget())
+            menu->close();
+        f.release(f->Max, Qt::RightButton);
+    } else {
+        f.press(f->Max);
+        f.moveTo(f->lblTerm1);
+        f.release(f->lblTerm1);
+    }
+    // Max was not left: it remembers what it did, and shows what it did
+    // unless the click emptied it.
+    QCOMPARE(f->Oefening.GeldigeMax, QStringLiteral("10"));
+    QCOMPARE(f->Max->Text(), way == QLatin1String("click") ? QString() : QStringLiteral("20"));
+
+    f.click("Max");
+    f.click("Som");
+    QCOMPARE(f->Oefening.GeldigeMax, QStringLiteral("20"));
+    QCOMPARE(f->Max->Text(), QStringLiteral("20"));
+    QVERIFY(WindowInvariants::IsLimit(f->Max1->Text()));
 }
 
 void LimitFieldsTest::focusHidesTheOkButton()
