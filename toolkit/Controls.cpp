@@ -168,6 +168,14 @@ void TControl::HandleMousePress(QMouseEvent* e, bool doubleClick)
     }
 }
 
+bool TControl::HiddenByItsOwnPress(QMouseEvent* e) const
+{
+    if (self_->isVisible())
+        return false;
+    e->accept();
+    return true;
+}
+
 void TControl::HandleMouseRelease(QMouseEvent* e)
 {
     e->accept();

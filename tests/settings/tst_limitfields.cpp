@@ -25,6 +25,7 @@ private slots:
     void reachingABoxFromTheOtherKeepsItsLimit_data();
     void reachingABoxFromTheOtherKeepsItsLimit();
     void focusHidesTheOkButton();
+    void okButtonClickedFromABoxIsNotHeldDown();
     void max1AboveMaxIsAccepted();
     void noMoreThanTwoCharacters();
     void unfinishedBoxAndTheOkButton_data();
@@ -323,6 +324,28 @@ void LimitFieldsTest::focusHidesTheOkButton()
     f.finish();
     QVERIFY(ok->Visible());
     QVERIFY(f->Max->Focused());
+}
+
+// The OK button is clicked while a box has the focus: the press leaves the
+// box, whose new exercise hides the button before the press reaches it.
+// The button does not stay held down: when "?!" later shows it under a
+// double click, the second half of the double click does not click it.
+void LimitFieldsTest::okButtonClickedFromABoxIsNotHeldDown()
+{
+    WindowFixture f;
+    NoMessageBoxes noBoxes;
+    f.click("Max1");
+    f.finish();
+    QVERIFY(f->VolgendeOefening->Visible());
+    f.pressOk();
+    QVERIFY(!f->VolgendeOefening->Visible());
+    QCOMPARE(f.series(), (Series{"1", "0", "1"}));
+
+    f.answerRight();
+    QTest::mouseDClick(f.window(), Qt::LeftButton, {}, f.at(f->Label10));
+    QCOMPARE(f.series(), (Series{"1", "1", "1"}));
+    QVERIFY(f->VolgendeOefening->Visible());
+    QVERIFY(f->Kontrol5->Visible());
 }
 
 void LimitFieldsTest::max1AboveMaxIsAccepted()
