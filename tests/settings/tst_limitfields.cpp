@@ -31,6 +31,8 @@ private slots:
     void unfinishedBoxAndTheOkButton_data();
     void unfinishedBoxAndTheOkButton();
     void emptiedMax1MakesAProperSubtraction();
+    void subtractionRaisesAnUnfinishedLimit_data();
+    void subtractionRaisesAnUnfinishedLimit();
     void noMessageBoxOnAnySettingsPath();
 };
 
@@ -439,6 +441,62 @@ void LimitFieldsTest::emptiedMax1MakesAProperSubtraction()
     QCOMPARE(f.invariants().Exercise(), QString());
     QCOMPARE(f->Max1->Text(), QStringLiteral("10"));
     QCOMPARE(f->Oefening.GeldigeMax1, QStringLiteral("10"));
+}
+
+// Subtraction chosen and the boxes left at Max 40 and Max1 30. A box is
+// clicked and given a text, "?!" shows the OK button, and Enter in the box
+// makes the next subtraction from what the box holds: a whole number is
+// raised as a subtraction raises a limit (Max to at least 20; Max1 to 10
+// when it leaves no Term2 to draw), any other text gives way to the box's
+// remembered limit. Leaving the box then keeps that limit, corrected as
+// every limit is, and makes the exercise on screen with it.
+void LimitFieldsTest::subtractionRaisesAnUnfinishedLimit_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("kept");
+    QTest::newRow("Max 5") << "Max" << "5" << "20";
+    QTest::newRow("Max 09") << "Max" << "09" << "20";
+    QTest::newRow("Max 0") << "Max" << "0" << "20";
+    QTest::newRow("Max -5") << "Max" << "-5" << "20";
+    QTest::newRow("Max +5") << "Max" << "+5" << "20";
+    QTest::newRow("Max 25") << "Max" << "25" << "20";
+    QTest::newRow("Max 75") << "Max" << "75" << "70";
+    QTest::newRow("Max empty") << "Max" << "" << "40";
+    QTest::newRow("Max ab") << "Max" << "ab" << "40";
+    QTest::newRow("Max lone minus") << "Max" << "-" << "40";
+    QTest::newRow("Max1 5") << "Max1" << "5" << "10";
+    QTest::newRow("Max1 0") << "Max1" << "0" << "10";
+    QTest::newRow("Max1 -5") << "Max1" << "-5" << "10";
+    QTest::newRow("Max1 25") << "Max1" << "25" << "20";
+    QTest::newRow("Max1 empty") << "Max1" << "" << "30";
+    QTest::newRow("Max1 4.") << "Max1" << "4." << "30";
+}
+
+void LimitFieldsTest::subtractionRaisesAnUnfinishedLimit()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(QString, kept);
+    WindowFixture f;
+    NoMessageBoxes noBoxes;
+    f.choose("Aftrekken");
+    f.setLimit("Max", QStringLiteral("40"));
+    f.setLimit("Max1", QStringLiteral("30"));
+    const bool term1 = box == QLatin1String("Max");
+    TEdit* edit = f.find<TEdit>(box);
+
+    f.click(edit);
+    f.type(typed);
+    f.finish();
+    QVERIFY(edit->Focused());
+    f.enter();
+    QCOMPARE(edit->Text(), kept);
+    QCOMPARE(term1 ? f->Oefening.GeldigeMax : f->Oefening.GeldigeMax1, kept);
+    const int term = StrToInt((term1 ? f->lblTerm1 : f->lblTerm2)->Caption());
+    QVERIFY2(term < StrToInt(kept), qPrintable(f.exerciseShown()));
+    QCOMPARE(f.invariants().Exercise(), QString());
+    QCOMPARE(f.series(), (Series{"1", "0", "1"}));
 }
 
 // Every setting state, every box, texts of every kind and every way of
