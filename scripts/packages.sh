@@ -25,8 +25,9 @@ BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libqt6
 # the AppStream metadata and the Debian package (CPack's dependency scan
 # needs dpkg-dev); valgrind for the leak check; clang with its runtime
 # libraries for the fuzz target; and the accessibility bus with a client
-# library, on a D-Bus session of the test's own, for the screen-reader test.
-TEST_PACKAGES=(xvfb openbox x11-utils xdotool imagemagick libbenchmark-dev
+# library, on a D-Bus session of the test's own, for the screen-reader test;
+# Qt's platform headers for the clock of the monkey test.
+TEST_PACKAGES=(xvfb openbox x11-utils xdotool imagemagick libbenchmark-dev qt6-base-private-dev
                desktop-file-utils appstream dpkg-dev lintian valgrind clang libclang-rt-14-dev
                dbus dbus-bin at-spi2-core python3 python3-pyatspi gir1.2-atspi-2.0)
 
