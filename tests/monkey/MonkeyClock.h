@@ -22,8 +22,6 @@ class MonkeyClock final : public QAbstractEventDispatcher
     Q_OBJECT
 
 public:
-    // The time that has passed on this clock since the process began.
-    std::chrono::milliseconds Now() const { return std::chrono::milliseconds(now_); }
     // Lets the given time pass: every timer that falls due meanwhile fires
     // at its time, in the order in which they fall due.
     void Wait(std::chrono::milliseconds pause);

@@ -23,6 +23,7 @@
 #include <QSet>
 #include <QTextEdit>
 #include <QToolTip>
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 
@@ -273,6 +274,12 @@ void MonkeyTest::timersRunOnTheMonkeysClock()
 
 int main(int argc, char** argv)
 {
+    // QtTest gives a test function five minutes; a long run takes longer,
+    // at no fewer than a thousand events a second.
+    if (!qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT")) {
+        const quint64 events = Setting("REKENBRUG_MONKEY_EVENTS", 0);
+        qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number(std::max<quint64>(300000, events + 300000)));
+    }
     // Before the application, so that every timer of the window runs on it.
     QCoreApplication::setEventDispatcher(new MonkeyClock);
     QApplication app(argc, argv);
