@@ -1,13 +1,17 @@
 #include "Controls.h"
 
 #include "Application.h"
-#include "Forms.h"
 
 #include <QApplication>
 #include <QHelpEvent>
+#include <QPointer>
 #include <QToolTip>
 
 namespace {
+
+// The control whose enter handler ran last and whose exit handler has not
+// run since: one for the application, as its keyboard focus is.
+QPointer<QWidget> entered;
 
 TShiftState ShiftOf(const QMouseEvent* e, bool doubleClick)
 {
@@ -207,32 +211,24 @@ TControl::KeyOutcome TControl::HandleKeyPress(QKeyEvent* e, QChar& key)
 // A control is left only after it was entered, and once. Qt makes the
 // pressed control the focus widget before it tells the old one that it lost
 // the focus; when the old one's exit handler moves the focus on, the pressed
-// control is told that it lost a focus it never had. The form keeps which
-// control was entered, and that one alone runs its exit handler. The focus
-// that a window finds in a control when it becomes active counts as entered,
-// though no handler runs for it.
+// control is told that it lost a focus it never had. So the control that
+// was entered is kept, and that one alone runs its exit handler. The focus
+// that a window finds in a control when it becomes active counts as
+// entered, though no handler runs for it.
 void TControl::HandleFocusIn(QFocusEvent* e)
 {
-    auto* form = dynamic_cast<TForm*>(self_->window());
-    if (form) {
-        if (form->entered_ == self_)
-            return;
-        form->entered_ = self_;
-    }
+    if (entered == self_)
+        return;
+    entered = self_;
     if (MovesWithinWindow(e->reason()))
         Fire(OnEnter);
 }
 
 void TControl::HandleFocusOut(QFocusEvent* e)
 {
-    if (!MovesWithinWindow(e->reason()))
+    if (!MovesWithinWindow(e->reason()) || entered != self_)
         return;
-    auto* form = dynamic_cast<TForm*>(self_->window());
-    if (form) {
-        if (form->entered_ != self_)
-            return;
-        form->entered_ = nullptr;
-    }
+    entered = nullptr;
     Fire(OnExit);
 }
 

@@ -11,7 +11,6 @@
 #include "TextBoxes.h"
 
 #include <QHash>
-#include <QPointer>
 #include <QString>
 #include <span>
 #include <vector>
@@ -46,9 +45,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
-    // Runs the enter and exit handlers as the focus comes and goes.
-    friend class TControl;
-
     // A control that can hold the focus, in its place in the tab order.
     struct TabPlace
     {
@@ -63,7 +59,4 @@ private:
 
     QHash<QString, TControl*> controls_;
     std::vector<TBitBtn*> defaultButtons_;
-    // The control whose enter handler ran last and whose exit handler has
-    // not run since: the control that the handlers know to have the focus.
-    QPointer<QWidget> entered_;
 };
