@@ -10,6 +10,13 @@ QString TenMinste(const QString& grens, int waarde, int minimum)
     return waarde < minimum ? IntToStr(minimum) : grens;
 }
 
+// A decimal whole number, as the exercise makers read a limit.
+bool IsGeheelGetal(const QString& text)
+{
+    int value = 0;
+    return TryStrToDecimalInt(text, value);
+}
+
 // Max1 no more than Max: a larger one takes the text of Max.
 QString NietBoven(const QString& max1, int waarde1, const QString& max, int waarde)
 {
@@ -61,10 +68,12 @@ GrensVakken GrenzenVoorOptelling(const GrensVakken& onthouden, bool term1Tiental
 GrensVakken GrenzenVoorAftrekking(const GrensVakken& inVakken, const GrensVakken& onthouden, bool term2Tientallen)
 {
     GrensVakken g = inVakken;
-    if (!IsBruikbareGrens(g.Max, 10))
+    if (!IsGeheelGetal(g.Max))
         g.Max = onthouden.Max;
-    if (!IsBruikbareGrens(g.Max1, 1))
+    if (!IsGeheelGetal(g.Max1))
         g.Max1 = onthouden.Max1;
+    if (!IsBruikbareGrens(g.Max1, 1))
+        g.Max1 = IntToStr(10);
     g.Max = TenMinste(g.Max, GrensWaarde(g.Max), 20);
     g.Max1 = NietBoven(g.Max1, GrensWaarde(g.Max1), g.Max, GrensWaarde(g.Max));
     if (term2Tientallen)

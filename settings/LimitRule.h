@@ -36,11 +36,12 @@ bool IsBruikbareGrens(const QString& text, int minimum);
 // term is whole tens, as these need more than the first ten.
 GrensVakken GrenzenVoorOptelling(const GrensVakken& onthouden, bool term1Tientallen, bool term2Tientallen);
 
-// Before a subtraction: a box text that is no usable limit (a box that
-// still holds unfinished text, Enter having been taken by the OK button
-// before the box was left) gives way to the box's remembered limit; then
-// Max becomes at least "20", so that there is a ten to cross, Max1 no more
-// than Max, and Max1 at least "20" while Term2 is whole tens.
+// Before a subtraction. A box may still hold unfinished text, Enter having
+// been taken by the OK button before the box was left: a text that is no
+// whole number gives way to the box's remembered limit, and a Max1 below 1,
+// which leaves no Term2 to draw, becomes "10". Then Max becomes at least
+// "20", so that there is a ten to cross, Max1 no more than Max, and Max1
+// at least "20" while Term2 is whole tens.
 GrensVakken GrenzenVoorAftrekking(const GrensVakken& inVakken, const GrensVakken& onthouden, bool term2Tientallen);
 
 // Choosing subtraction, or both: Max at least "20", Max1 no more than Max,

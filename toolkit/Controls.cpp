@@ -4,9 +4,14 @@
 
 #include <QApplication>
 #include <QHelpEvent>
+#include <QPointer>
 #include <QToolTip>
 
 namespace {
+
+// The control whose enter handler ran last and whose exit handler has not
+// run since: one for the application, as its keyboard focus is.
+QPointer<QWidget> entered;
 
 TShiftState ShiftOf(const QMouseEvent* e, bool doubleClick)
 {
@@ -167,6 +172,14 @@ void TControl::HandleMousePress(QMouseEvent* e, bool doubleClick)
     }
 }
 
+bool TControl::HiddenByItsOwnPress(QMouseEvent* e) const
+{
+    if (self_->isVisible())
+        return false;
+    e->accept();
+    return true;
+}
+
 void TControl::HandleMouseRelease(QMouseEvent* e)
 {
     e->accept();
@@ -195,16 +208,28 @@ TControl::KeyOutcome TControl::HandleKeyPress(QKeyEvent* e, QChar& key)
     return key == typed ? KeyOutcome::Unchanged : KeyOutcome::Replaced;
 }
 
+// A control is left only after it was entered, and once. Qt makes the
+// pressed control the focus widget before it tells the old one that it lost
+// the focus; when the old one's exit handler moves the focus on, the pressed
+// control is told that it lost a focus it never had. So the control that
+// was entered is kept, and that one alone runs its exit handler. The focus
+// that a window finds in a control when it becomes active counts as
+// entered, though no handler runs for it.
 void TControl::HandleFocusIn(QFocusEvent* e)
 {
+    if (entered == self_)
+        return;
+    entered = self_;
     if (MovesWithinWindow(e->reason()))
         Fire(OnEnter);
 }
 
 void TControl::HandleFocusOut(QFocusEvent* e)
 {
-    if (MovesWithinWindow(e->reason()))
-        Fire(OnExit);
+    if (!MovesWithinWindow(e->reason()) || entered != self_)
+        return;
+    entered = nullptr;
+    Fire(OnExit);
 }
 
 bool TControl::HandleToolTip(QEvent* e)

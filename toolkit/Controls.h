@@ -4,9 +4,11 @@
 //  - pointer movement is reported to the topmost visible control under the
 //    pointer only, never passed on to its parent;
 //  - a press captures the pointer, a click is a left press and release over
-//    the same control, and a double click reports one click;
+//    the same control, and a double click reports one click; a control that
+//    a press hides before it arrives takes none of it;
 //  - leaving a control for another control of the window runs its exit
-//    handler; switching to another program and back runs none;
+//    handler, once, and only after its enter handler; switching to another
+//    program and back runs neither;
 //  - every handler runs under the application's error handling.
 #pragma once
 
@@ -87,6 +89,11 @@ public:
 protected:
     void HandleMouseMove(QMouseEvent* e);
     void HandleMousePress(QMouseEvent* e, bool doubleClick);
+    // A press takes the focus before it arrives, and the exit handler of
+    // the control that had it may hide the pressed control meanwhile. The
+    // press then goes nowhere: a button that took it would be held down,
+    // unseen, until some later release over it clicked it.
+    bool HiddenByItsOwnPress(QMouseEvent* e) const;
     void HandleMouseRelease(QMouseEvent* e);
     // What the key-press handler made of a typed character.
     enum class KeyOutcome { Unchanged, Taken, Replaced };
@@ -123,11 +130,15 @@ protected:
     }
     void mousePressEvent(QMouseEvent* e) override
     {
+        if (HiddenByItsOwnPress(e))
+            return;
         Base::mousePressEvent(e);
         HandleMousePress(e, false);
     }
     void mouseDoubleClickEvent(QMouseEvent* e) override
     {
+        if (HiddenByItsOwnPress(e))
+            return;
         // Qt's default turns the second press into another press; here it
         // reports a mouse-down but no second click.
         if constexpr (kTextWidget)

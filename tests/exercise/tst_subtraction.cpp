@@ -165,24 +165,28 @@ void SubtractionTest::unfinishedLimitText_data()
     QTest::addColumn<QString>("maxAfter");
     QTest::addColumn<QString>("max1After");
 
-    // Remembered limits 40 and 30.
+    // Remembered limits 40 and 30. A text that is no whole number gives way
+    // to the remembered limit.
     QTest::newRow("Max empty") << "" << "30" << QList<int>{31, 4} << "40" << "30";
     QTest::newRow("Max letters") << "ab" << "30" << QList<int>{31, 4} << "40" << "30";
     QTest::newRow("Max lone minus") << "-" << "30" << QList<int>{31, 4} << "40" << "30";
     QTest::newRow("Max hexadecimal") << "$A" << "30" << QList<int>{31, 4} << "40" << "30";
-    QTest::newRow("Max below ten") << "5" << "30" << QList<int>{31, 4} << "40" << "30";
-    QTest::newRow("Max negative") << "-5" << "30" << QList<int>{31, 4} << "40" << "30";
     QTest::newRow("Max1 empty") << "40" << "" << QList<int>{31, 4} << "40" << "30";
-    QTest::newRow("Max1 zero") << "40" << "0" << QList<int>{31, 4} << "40" << "30";
-    QTest::newRow("Max1 negative") << "40" << "-1" << QList<int>{31, 4} << "40" << "30";
     QTest::newRow("Max1 a blank") << "40" << "3 " << QList<int>{31, 4} << "40" << "30";
+    // A number is raised as a subtraction raises a limit: Max to 20, and
+    // Max1 to 10 when it leaves no Term2 to draw (Max 20: Random(19); Max
+    // 20 and Max1 20: 15 - 7; Max1 10: Random(9)).
+    QTest::newRow("Max below ten") << "5" << "30" << QList<int>{14, 6} << "20" << "20";
+    QTest::newRow("Max negative") << "-5" << "10" << QList<int>{14, 6} << "20" << "10";
+    QTest::newRow("Max1 zero") << "40" << "0" << QList<int>{31, 4} << "40" << "10";
+    QTest::newRow("Max1 negative") << "40" << "-1" << QList<int>{31, 4} << "40" << "10";
     // A whole number that is no multiple of ten is drawn with as it stands.
     QTest::newRow("Max 47") << "47" << "30" << QList<int>{41, 4} << "47" << "30";
     QTest::newRow("Max1 5") << "40" << "5" << QList<int>{31, 3} << "40" << "5";
 }
 
 // A box can hold unfinished text when an exercise is made; the subtraction
-// draws with the remembered limit instead and shows no error.
+// draws with a limit all the same and shows no error.
 void SubtractionTest::unfinishedLimitText()
 {
     QFETCH(QString, maxText);

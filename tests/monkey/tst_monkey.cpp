@@ -2,20 +2,30 @@
 // and both layouts, with the window checked after every event and every
 // change from one event to the next checked against what may cause it. The
 // program draws its exercises from a generator seeded from the monkey's
-// seed, so that the same seed replays the same run: REKENBRUG_MONKEY_SEED
-// picks another seed and REKENBRUG_MONKEY_EVENTS another length;
-// REKENBRUG_MONKEY_TRACE=1 lists every event with the focus, the exercise
-// and the score after it (with -maxwarnings 0 for more than 2000 events).
+// seed, and the window's timers run on the monkey's own clock
+// (MonkeyClock.h), so that the same seed replays the same run on any
+// machine under any load: REKENBRUG_MONKEY_SEED picks another seed and
+// REKENBRUG_MONKEY_EVENTS another length; REKENBRUG_MONKEY_TRACE=1 lists
+// every event with the focus, the exercise, the score and the limits after
+// it and a fingerprint of the whole window, and ends with a fingerprint of
+// the whole trace (with -maxwarnings 0 for more than 2000 events).
 #include "Monkey.h"
+#include "MonkeyClock.h"
 #include "WindowChanges.h"
 #include "support/WindowInvariants.h"
 
 #include "toolkit/System.h"
 
+#include <QCryptographicHash>
 #include <QElapsedTimer>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QSet>
+#include <QTextEdit>
+#include <QToolTip>
+#include <algorithm>
 #include <cstdlib>
+#include <memory>
 
 class MonkeyTest : public QObject
 {
@@ -24,6 +34,7 @@ class MonkeyTest : public QObject
 private slots:
     void randomInputKeepsTheWindowWhole();
     void aSeedReplaysTheSameRun();
+    void timersRunOnTheMonkeysClock();
 };
 
 namespace {
@@ -38,6 +49,9 @@ void QuietPlatform(QtMsgType type, const QMessageLogContext& context, const QStr
         return;
     previous(type, context, message);
 }
+
+// The time between two events of the monkey: a quick learner's.
+constexpr std::chrono::milliseconds kPause(100);
 
 quint64 Setting(const char* name, quint64 fallback)
 {
@@ -65,12 +79,43 @@ QString FocusOf(const TForm1& f)
            (f.isActiveWindow() ? QString() : QStringLiteral(" (window not active)"));
 }
 
-// The window after an event, as a trace line shows it.
+// Everything of the window that input and time can change, as text: each
+// control shown or not, its text, caption or check, the text cursor and
+// selection of the edit boxes, whether a button is held down, and the
+// tooltip that is up.
+QString SnapshotOf(const TForm1& f)
+{
+    QString text = QToolTip::isVisible() ? QToolTip::text() : QString();
+    for (const QWidget* w : f.findChildren<QWidget*>()) {
+        if (w->objectName().isEmpty())
+            continue;
+        text += w->objectName() + (w->isHidden() ? u'-' : u'+');
+        if (const auto* edit = qobject_cast<const QLineEdit*>(w))
+            text += QStringLiteral("%1[%2,%3,%4]").arg(edit->text()).arg(edit->cursorPosition())
+                        .arg(edit->selectionStart()).arg(edit->selectedText().size());
+        else if (const auto* button = qobject_cast<const QAbstractButton*>(w))
+            text += QStringLiteral("%1%2").arg(int(button->isChecked())).arg(int(button->isDown()));
+        else if (const auto* label = qobject_cast<const QLabel*>(w))
+            text += label->text();
+        else if (const auto* view = qobject_cast<const QTextEdit*>(w))
+            text += QStringLiteral("%1[%2,%3]").arg(view->toPlainText()).arg(view->textCursor().position())
+                        .arg(view->textCursor().anchor());
+        else if (const auto* memo = qobject_cast<const QPlainTextEdit*>(w))
+            text += QStringLiteral("[%1,%2]").arg(memo->textCursor().position()).arg(memo->textCursor().anchor());
+        text += u';';
+    }
+    return text;
+}
+
+// The window after an event, as a trace line shows it: what a reader
+// follows, and a short fingerprint of the rest.
 QString StateOf(const TForm1& f)
 {
-    return QStringLiteral("focus on %1, %2 %3 %4, exercise %5, %6 of %7")
+    const QByteArray hash = QCryptographicHash::hash(SnapshotOf(f).toUtf8(), QCryptographicHash::Md5).toHex();
+    return QStringLiteral("focus on %1, %2 %3 %4, exercise %5, %6 of %7, limits %8 %9 [%10]")
         .arg(FocusOf(f), f.lblTerm1->Caption(), f.Label5->Caption(), f.lblTerm2->Caption(),
-             f.Reeksteller->Caption(), f.Label6->Caption(), f.Label8->Caption());
+             f.Reeksteller->Caption(), f.Label6->Caption(), f.Label8->Caption(), f.Max->Text(), f.Max1->Text())
+        .arg(QString::fromLatin1(hash.left(8)));
 }
 
 }  // namespace
@@ -97,15 +142,24 @@ void MonkeyTest::randomInputKeepsTheWindowWhole()
     QSet<QString> exercises;
     int finished = 0;
     int scored = 0;
-    QElapsedTimer clock;
-    clock.start();
+    QCryptographicHash traced(QCryptographicHash::Md5);
+    QElapsedTimer stopwatch;
+    stopwatch.start();
+    auto* clock = qobject_cast<MonkeyClock*>(QAbstractEventDispatcher::instance());
+    QVERIFY(clock);
     for (quint64 event = 1; event <= events; ++event) {
+        // The learner takes a moment before each action, and the window's
+        // timers run meanwhile.
+        clock->Wait(kPause);
         const bool open = f->Label10->Visible();
         const double points = f->Oefening.BehaaldePunten;
         changes.Before();
         recent.append(monkey.Step());
-        if (trace)
-            qInfo("trace %llu: %s; %s", event, qPrintable(recent.last()), qPrintable(StateOf(f.form())));
+        if (trace) {
+            const QString line = QStringLiteral("trace %1: %2; %3").arg(event).arg(recent.last(), StateOf(f.form()));
+            qInfo("%s", qPrintable(line));
+            traced.addData(line.toUtf8());
+        }
         if (recent.size() > 30)
             recent.removeFirst();
         QString broken = QTest::currentTestFailed() ? QStringLiteral("an error box was raised") : invariants.All();
@@ -129,11 +183,13 @@ void MonkeyTest::randomInputKeepsTheWindowWhole()
         finished += open && f->VolgendeOefening->Visible();
         scored += f->Oefening.BehaaldePunten > points;
     }
-    const double seconds = clock.elapsed() / 1000.0;
+    const double seconds = stopwatch.elapsed() / 1000.0;
     qInfo("%llu events in %.1f s (%.0f per second): %lld of 24 settings, %lld limits for Term1 and %lld for "
           "Term2, %lld different exercises, %d finished with \"?!\", %d points scored",
           events, seconds, events / qMax(seconds, 0.001), qlonglong(settings.size()), qlonglong(limits1.size()),
           qlonglong(limits2.size()), qlonglong(exercises.size()), finished, scored);
+    if (trace)
+        qInfo("trace fingerprint %s", traced.result().toHex().constData());
 
     // A run of some length reaches every setting, many limits, and
     // finishes exercises often enough to put the score to the test.
@@ -147,18 +203,24 @@ void MonkeyTest::randomInputKeepsTheWindowWhole()
 
 namespace {
 
-// The trace of a short run of this same test in a process of its own.
-QStringList TraceOfARun(quint64 seed)
+// A short run of this same test with a trace, in a process of its own.
+std::unique_ptr<QProcess> StartRun(quint64 seed)
 {
-    QProcess run;
+    auto run = std::make_unique<QProcess>();
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("REKENBRUG_MONKEY_SEED"), QString::number(seed));
     environment.insert(QStringLiteral("REKENBRUG_MONKEY_EVENTS"), QStringLiteral("3000"));
     environment.insert(QStringLiteral("REKENBRUG_MONKEY_TRACE"), QStringLiteral("1"));
-    run.setProcessEnvironment(environment);
-    run.setProcessChannelMode(QProcess::MergedChannels);
-    run.start(QCoreApplication::applicationFilePath(),
-              {QStringLiteral("-maxwarnings"), QStringLiteral("0"), QStringLiteral("randomInputKeepsTheWindowWhole")});
+    run->setProcessEnvironment(environment);
+    run->setProcessChannelMode(QProcess::MergedChannels);
+    run->start(QCoreApplication::applicationFilePath(),
+               {QStringLiteral("-maxwarnings"), QStringLiteral("0"), QStringLiteral("randomInputKeepsTheWindowWhole")});
+    return run;
+}
+
+// The trace of a run, once it has ended.
+QStringList TraceOf(QProcess& run)
+{
     if (!run.waitForFinished(120000) || run.exitCode() != 0)
         return {QStringLiteral("the run failed:"), QString::fromUtf8(run.readAll())};
     QStringList trace;
@@ -173,18 +235,57 @@ QStringList TraceOfARun(quint64 seed)
 }  // namespace
 
 // A failure that cannot be replayed cannot be mended: two runs from one
-// seed send the same events and leave the window the same after each.
+// seed send the same events and leave the window the same after each, also
+// when they run side by side and each slows the other down.
 void MonkeyTest::aSeedReplaysTheSameRun()
 {
     const quint64 seed = Setting("REKENBRUG_MONKEY_SEED", 20261216);
-    const QStringList first = TraceOfARun(seed);
-    const QStringList second = TraceOfARun(seed);
-    QCOMPARE(first.size(), 3000);
+    const std::unique_ptr<QProcess> runs[] = {StartRun(seed), StartRun(seed)};
+    const QStringList first = TraceOf(*runs[0]);
+    const QStringList second = TraceOf(*runs[1]);
+    QCOMPARE(first.size(), 3001);
     for (qsizetype i = 0; i < first.size(); ++i)
         QCOMPARE(second.value(i), first.at(i));
     // Another seed gives another run.
-    QVERIFY(TraceOfARun(seed + 1) != first);
+    QVERIFY(TraceOf(*StartRun(seed + 1)) != first);
 }
 
-QTEST_MAIN(MonkeyTest)
+// Time passes for the window only when the monkey waits, however long the
+// machine takes: a double click in the result field and a press soon after
+// select the whole field, a press after a longer pause places the cursor.
+void MonkeyTest::timersRunOnTheMonkeysClock()
+{
+    auto* clock = qobject_cast<MonkeyClock*>(QAbstractEventDispatcher::instance());
+    QVERIFY(clock);
+    WindowFixture f;
+    f.click(f->Som);
+    f.type(QStringLiteral("12"));
+    const QPoint place = f.at(f->Som, QPoint(4, f->Som->height() / 2));
+    for (const int pause : {100, 300, 500, 1000}) {
+        QTest::mouseDClick(f.window(), Qt::LeftButton, {}, place);
+        QTest::qSleep(600);  // longer than a double click lasts on the wall clock
+        clock->Wait(std::chrono::milliseconds(pause));
+        QTest::mousePress(f.window(), Qt::LeftButton, {}, place);
+        QTest::mouseRelease(f.window(), Qt::LeftButton, {}, place);
+        const bool soon = pause < QApplication::doubleClickInterval();
+        QCOMPARE(f->Som->selectedText(), soon ? QStringLiteral("12") : QString());
+    }
+}
+
+int main(int argc, char** argv)
+{
+    // QtTest gives a test function five minutes; a long run takes longer,
+    // at no fewer than a thousand events a second.
+    if (!qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT")) {
+        const quint64 events = Setting("REKENBRUG_MONKEY_EVENTS", 0);
+        qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number(std::max<quint64>(300000, events + 300000)));
+    }
+    // Before the application, so that every timer of the window runs on it.
+    QCoreApplication::setEventDispatcher(new MonkeyClock);
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    MonkeyTest test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_monkey.moc"

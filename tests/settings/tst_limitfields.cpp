@@ -21,12 +21,18 @@ private slots:
     void clickingAFocusedBoxEmptiesItAgain();
     void clickFromBoxToBoxKeepsTheLimits_data();
     void clickFromBoxToBoxKeepsTheLimits();
+    void boxToBoxRunsEachLeaveOnce();
+    void reachingABoxFromTheOtherKeepsItsLimit_data();
+    void reachingABoxFromTheOtherKeepsItsLimit();
     void focusHidesTheOkButton();
+    void okButtonClickedFromABoxIsNotHeldDown();
     void max1AboveMaxIsAccepted();
     void noMoreThanTwoCharacters();
     void unfinishedBoxAndTheOkButton_data();
     void unfinishedBoxAndTheOkButton();
     void emptiedMax1MakesAProperSubtraction();
+    void subtractionRaisesAnUnfinishedLimit_data();
+    void subtractionRaisesAnUnfinishedLimit();
     void noMessageBoxOnAnySettingsPath();
 };
 
@@ -220,6 +226,86 @@ void LimitFieldsTest::clickFromBoxToBoxKeepsTheLimits()
     QCOMPARE(f->Oefening.GeldigeMax1, max1After);
 }
 
+// The handlers that a click from one box into the other runs, in order:
+// the first box is left, its new exercise puts the focus in the result
+// field, and the click takes it from there into the second box. The
+// second box, which never had the focus before the click, is not left.
+void LimitFieldsTest::boxToBoxRunsEachLeaveOnce()
+{
+    WindowFixture f;
+    NoMessageBoxes noBoxes;
+    QStringList handlers;
+    const auto log = [&handlers](TControl* control, TNotifyEvent TControl::*event, const char* name) {
+        control->*event = [&handlers, name, handler = control->*event](TObject* sender) {
+            handlers << QString::fromLatin1(name);
+            if (handler)
+                handler(sender);
+        };
+    };
+    log(f->Max, &TControl::OnEnter, "MaxEnter");
+    log(f->Max, &TControl::OnClick, "MaxClick");
+    log(f->Max, &TControl::OnExit, "MaxExit");
+    log(f->Max1, &TControl::OnEnter, "Max1Enter");
+    log(f->Max1, &TControl::OnClick, "Max1Click");
+    log(f->Max1, &TControl::OnExit, "Max1Exit");
+    log(f->Som, &TControl::OnExit, "SomExit");
+
+    f.click("Max");
+    QCOMPARE(handlers, (QStringList{"SomExit", "MaxEnter", "MaxClick"}));
+    handlers.clear();
+    f.click("Max1");
+    QCOMPARE(handlers, (QStringList{"MaxExit", "Max1Click", "SomExit", "Max1Enter"}));
+    handlers.clear();
+    f.enter();
+    QCOMPARE(handlers, (QStringList{"Max1Exit"}));
+}
+
+// With whole tens for Term1, Max shows 20 and remembers 10 while additions
+// are made. Max1 has the focus when Max is reached: by a click, by a right
+// click, or by a press that is dragged off before it is let go. Max is
+// then clicked and left without a key typed: it keeps the 20 it showed.
+void LimitFieldsTest::reachingABoxFromTheOtherKeepsItsLimit_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::newRow("click") << "click";
+    QTest::newRow("right click") << "right click";
+    QTest::newRow("press dragged off") << "press dragged off";
+}
+
+void LimitFieldsTest::reachingABoxFromTheOtherKeepsItsLimit()
+{
+    QFETCH(QString, way);
+    WindowFixture f;
+    NoMessageBoxes noBoxes;
+    f.click("Term1AlleenTientallen");
+    QCOMPARE(f->Max->Text(), QStringLiteral("20"));
+    f.click("Max1");
+
+    if (way == QLatin1String("click")) {
+        f.click("Max");
+    } else if (way == QLatin1String("right click")) {
+        // The box's menu comes up at the press, and is closed at once.
+        f.press(f->Max, Qt::RightButton);
+        if (QWidget* menu = QApplication::activePopupWidget())
+            menu->close();
+        f.release(f->Max, Qt::RightButton);
+    } else {
+        f.press(f->Max);
+        f.moveTo(f->lblTerm1);
+        f.release(f->lblTerm1);
+    }
+    // Max was not left: it remembers what it did, and shows what it did
+    // unless the click emptied it.
+    QCOMPARE(f->Oefening.GeldigeMax, QStringLiteral("10"));
+    QCOMPARE(f->Max->Text(), way == QLatin1String("click") ? QString() : QStringLiteral("20"));
+
+    f.click("Max");
+    f.click("Som");
+    QCOMPARE(f->Oefening.GeldigeMax, QStringLiteral("20"));
+    QCOMPARE(f->Max->Text(), QStringLiteral("20"));
+    QVERIFY(WindowInvariants::IsLimit(f->Max1->Text()));
+}
+
 void LimitFieldsTest::focusHidesTheOkButton()
 {
     WindowFixture f;
@@ -240,6 +326,28 @@ void LimitFieldsTest::focusHidesTheOkButton()
     f.finish();
     QVERIFY(ok->Visible());
     QVERIFY(f->Max->Focused());
+}
+
+// The OK button is clicked while a box has the focus: the press leaves the
+// box, whose new exercise hides the button before the press reaches it.
+// The button does not stay held down: when "?!" later shows it under a
+// double click, the second half of the double click does not click it.
+void LimitFieldsTest::okButtonClickedFromABoxIsNotHeldDown()
+{
+    WindowFixture f;
+    NoMessageBoxes noBoxes;
+    f.click("Max1");
+    f.finish();
+    QVERIFY(f->VolgendeOefening->Visible());
+    f.pressOk();
+    QVERIFY(!f->VolgendeOefening->Visible());
+    QCOMPARE(f.series(), (Series{"1", "0", "1"}));
+
+    f.answerRight();
+    QTest::mouseDClick(f.window(), Qt::LeftButton, {}, f.at(f->Label10));
+    QCOMPARE(f.series(), (Series{"1", "1", "1"}));
+    QVERIFY(f->VolgendeOefening->Visible());
+    QVERIFY(f->Kontrol5->Visible());
 }
 
 void LimitFieldsTest::max1AboveMaxIsAccepted()
@@ -333,6 +441,62 @@ void LimitFieldsTest::emptiedMax1MakesAProperSubtraction()
     QCOMPARE(f.invariants().Exercise(), QString());
     QCOMPARE(f->Max1->Text(), QStringLiteral("10"));
     QCOMPARE(f->Oefening.GeldigeMax1, QStringLiteral("10"));
+}
+
+// Subtraction chosen and the boxes left at Max 40 and Max1 30. A box is
+// clicked and given a text, "?!" shows the OK button, and Enter in the box
+// makes the next subtraction from what the box holds: a whole number is
+// raised as a subtraction raises a limit (Max to at least 20; Max1 to 10
+// when it leaves no Term2 to draw), any other text gives way to the box's
+// remembered limit. Leaving the box then keeps that limit, corrected as
+// every limit is, and makes the exercise on screen with it.
+void LimitFieldsTest::subtractionRaisesAnUnfinishedLimit_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("kept");
+    QTest::newRow("Max 5") << "Max" << "5" << "20";
+    QTest::newRow("Max 09") << "Max" << "09" << "20";
+    QTest::newRow("Max 0") << "Max" << "0" << "20";
+    QTest::newRow("Max -5") << "Max" << "-5" << "20";
+    QTest::newRow("Max +5") << "Max" << "+5" << "20";
+    QTest::newRow("Max 25") << "Max" << "25" << "20";
+    QTest::newRow("Max 75") << "Max" << "75" << "70";
+    QTest::newRow("Max empty") << "Max" << "" << "40";
+    QTest::newRow("Max ab") << "Max" << "ab" << "40";
+    QTest::newRow("Max lone minus") << "Max" << "-" << "40";
+    QTest::newRow("Max1 5") << "Max1" << "5" << "10";
+    QTest::newRow("Max1 0") << "Max1" << "0" << "10";
+    QTest::newRow("Max1 -5") << "Max1" << "-5" << "10";
+    QTest::newRow("Max1 25") << "Max1" << "25" << "20";
+    QTest::newRow("Max1 empty") << "Max1" << "" << "30";
+    QTest::newRow("Max1 4.") << "Max1" << "4." << "30";
+}
+
+void LimitFieldsTest::subtractionRaisesAnUnfinishedLimit()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(QString, kept);
+    WindowFixture f;
+    NoMessageBoxes noBoxes;
+    f.choose("Aftrekken");
+    f.setLimit("Max", QStringLiteral("40"));
+    f.setLimit("Max1", QStringLiteral("30"));
+    const bool term1 = box == QLatin1String("Max");
+    TEdit* edit = f.find<TEdit>(box);
+
+    f.click(edit);
+    f.type(typed);
+    f.finish();
+    QVERIFY(edit->Focused());
+    f.enter();
+    QCOMPARE(edit->Text(), kept);
+    QCOMPARE(term1 ? f->Oefening.GeldigeMax : f->Oefening.GeldigeMax1, kept);
+    const int term = StrToInt((term1 ? f->lblTerm1 : f->lblTerm2)->Caption());
+    QVERIFY2(term < StrToInt(kept), qPrintable(f.exerciseShown()));
+    QCOMPARE(f.invariants().Exercise(), QString());
+    QCOMPARE(f.series(), (Series{"1", "0", "1"}));
 }
 
 // Every setting state, every box, texts of every kind and every way of

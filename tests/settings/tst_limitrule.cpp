@@ -203,14 +203,15 @@ void LimitRuleTest::raisesAndClamps_data()
                                                    << "20 20";
     QTest::newRow("subtraction keeps what a choice raised") << Rule::Subtraction << "30 10" << "10 10" << true
                                                             << false << "30 10";
-    // A box that still holds unfinished text gives way to its remembered limit.
+    // A box that still holds unfinished text: a text that is no whole number
+    // gives way to its remembered limit, a number is raised.
     QTest::newRow("subtraction, Max1 emptied") << Rule::Subtraction << "30 " << "30 50" << false << false << "30 30";
     QTest::newRow("subtraction, Max below 10") << Rule::Subtraction << "9 10" << "40 10" << false << false
-                                               << "40 10";
+                                               << "20 10";
     QTest::newRow("subtraction, Max1 of 5 is usable") << Rule::Subtraction << "40 5" << "40 10" << false << false
                                                       << "40 5";
-    QTest::newRow("subtraction, Max1 of 0 is not") << Rule::Subtraction << "40 0" << "40 10" << false << false
-                                                   << "40 10";
+    QTest::newRow("subtraction, Max1 of 0 becomes 10") << Rule::Subtraction << "40 0" << "40 30" << false << false
+                                                       << "40 10";
     // Choosing a subtraction; the choice reads hexadecimal forms too.
     QTest::newRow("choice 10 and 10") << Rule::Choice << "10 10" << "10 10" << false << false << "20 10";
     QTest::newRow("choice 30 and 50") << Rule::Choice << "30 50" << "30 50" << false << false << "30 30";

@@ -22,6 +22,8 @@ private slots:
     void escapedErrorReachesDefaultHandling_data();
     void escapedErrorReachesDefaultHandling();
     void defaultHandlingShowsMessageBox();
+    void pressThatHidesItsButtonLeavesItUp_data();
+    void pressThatHidesItsButtonLeavesItUp();
 };
 
 static const char* const kButtons[] = {"R1", "R2", "R3", "S1", "S2", "Check"};
@@ -182,6 +184,36 @@ void ButtonsTest::defaultHandlingShowsMessageBox()
     int clicks = 0;
     w.find("LabelA")->OnClick = [&clicks](TObject*) { ++clicks; };
     QTest::mouseClick(w.window(), Qt::LeftButton, {}, w.at("LabelA"));
+    QCOMPARE(clicks, 1);
+}
+
+void ButtonsTest::pressThatHidesItsButtonLeavesItUp_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::newRow("bitmap button") << "OK1";
+    QTest::newRow("check box") << "Check";
+}
+
+// EditA's exit handler hides the button that is pressed to leave EditA,
+// before the press reaches it. Shown again, the button is not held down,
+// and the release that ends a double click on it does not click it.
+void ButtonsTest::pressThatHidesItsButtonLeavesItUp()
+{
+    QFETCH(QString, button);
+    TestWindow w;
+    auto* pressed = qobject_cast<QAbstractButton*>(w.widget(button));
+    w.find(button)->Show();
+    w.find("EditA")->SetFocus();
+    w.find("EditA")->OnExit = [&](TObject*) { w.find(button)->Hide(); };
+    int clicks = 0;
+    w.find(button)->OnClick = [&](TObject*) { ++clicks; };
+
+    QTest::mouseClick(w.window(), Qt::LeftButton, {}, w.at(button));
+    QVERIFY(!pressed->isVisible());
+    w.find(button)->Show();
+    QVERIFY(!pressed->isDown());
+    QCOMPARE(clicks, 0);
+    QTest::mouseDClick(w.window(), Qt::LeftButton, {}, w.at(button));
     QCOMPARE(clicks, 1);
 }
 

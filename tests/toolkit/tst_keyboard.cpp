@@ -28,6 +28,7 @@ private slots:
     void lengthLimitRefusesTypedAndPasted();
     void exitRunsOnceWhenLeavingForAnotherControl_data();
     void exitRunsOnceWhenLeavingForAnotherControl();
+    void exitHandlerThatMovesTheFocusLeavesNoStrayExit();
     void switchingProgramsRunsNoExitOrEnter();
 };
 
@@ -287,6 +288,37 @@ void KeyboardTest::exitRunsOnceWhenLeavingForAnotherControl()
         if (e.endsWith(" exit") || e.endsWith(" enter"))
             focusEvents << e;
     QCOMPARE(focusEvents, expected);
+}
+
+// EditA's exit handler puts the focus in EditB, as a new exercise puts it
+// in the result field. A click on Limit leaves EditA; Limit, which Qt made
+// the focus widget for a moment, never had the focus and is not left.
+void KeyboardTest::exitHandlerThatMovesTheFocusLeavesNoStrayExit()
+{
+    TestWindow w;
+    w.find("EditA")->SetFocus();
+    Recorder r;
+    for (const char* name : {"EditA", "EditB", "Limit"})
+        r.Watch(w.find(QString::fromLatin1(name)));
+    w.find("EditA")->OnExit = [&](TObject*) {
+        r.events << "EditA exit";
+        w.find("EditB")->SetFocus();
+    };
+    const auto focusEvents = [&r] {
+        QStringList events;
+        for (const QString& e : r.Take())
+            if (e.endsWith(" exit") || e.endsWith(" enter"))
+                events << e;
+        return events;
+    };
+    QTest::mouseClick(w.window(), Qt::LeftButton, {}, w.at("Limit"));
+    QCOMPARE(focusEvents(), (QStringList{"EditA exit", "EditB enter"}));
+    QVERIFY(w.find("EditB")->Focused());
+    // Limit is entered and left as any control, once it has the focus.
+    QTest::mouseClick(w.window(), Qt::LeftButton, {}, w.at("Limit"));
+    QCOMPARE(focusEvents(), (QStringList{"EditB exit", "Limit enter"}));
+    QTest::mouseClick(w.window(), Qt::LeftButton, {}, w.at("EditB"));
+    QCOMPARE(focusEvents(), (QStringList{"Limit exit", "EditB enter"}));
 }
 
 void KeyboardTest::switchingProgramsRunsNoExitOrEnter()
