@@ -1,6 +1,7 @@
 #include "System.h"
 
 #include <chrono>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -8,6 +9,10 @@ namespace {
 
 PcgRandom defaultSource;
 RandomSource* current = &defaultSource;
+
+// The seeded mode: the first seed of its series, and the seedings so far.
+std::optional<std::uint64_t> seriesStart;
+std::uint64_t seriesSeedings = 0;
 
 // splitmix64: spreads a seed over all bits, so that neighbouring seeds
 // give unrelated sequences.
@@ -79,6 +84,10 @@ int Random(int n)
 
 void Randomize()
 {
+    if (seriesStart) {
+        current->Seed(*seriesStart + ++seriesSeedings);
+        return;
+    }
     // The clock alone repeats itself when two exercises start within one
     // tick, and the learner would see the same exercise twice; a counter
     // mixed into the seed keeps every seeding distinct.
@@ -86,6 +95,18 @@ void Randomize()
     const auto now = static_cast<std::uint64_t>(
         std::chrono::steady_clock::now().time_since_epoch().count());
     current->Seed(now ^ Mix(++calls));
+}
+
+void RandomizeFrom(std::uint64_t start)
+{
+    seriesStart = start;
+    seriesSeedings = 0;
+    current->Seed(start);
+}
+
+void RandomizeFromClock()
+{
+    seriesStart.reset();
 }
 
 RandomSourceGuard::RandomSourceGuard(RandomSource& source) : previous_(current)

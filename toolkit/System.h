@@ -1,8 +1,10 @@
 // The run time's pseudo-random generator: one for the whole program.
 //
 // Random(n) gives a uniformly distributed whole number from 0 to n - 1,
-// Randomize() seeds it afresh from the clock. Tests replace the source with
-// a scripted sequence (ScriptedRandom) so that an exercise can be replayed.
+// Randomize() seeds it afresh from the clock, or in the seeded mode from a
+// series that makes a run again draw for draw (RandomizeFrom). Tests
+// replace the source with a scripted sequence (ScriptedRandom) so that an
+// exercise can be replayed.
 #pragma once
 
 #include <cstdint>
@@ -63,6 +65,13 @@ private:
 
 int Random(int n);
 void Randomize();
+
+// The seeded mode: the generator is seeded with `start` at once, and from
+// then on the n-th Randomize() seeds it with start + n instead of reading
+// the clock, so that the same start gives the same draws again.
+void RandomizeFrom(std::uint64_t start);
+// Back to seeding from the clock.
+void RandomizeFromClock();
 
 // Installs a source for as long as the guard lives; the previous one returns after.
 class RandomSourceGuard

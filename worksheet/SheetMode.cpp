@@ -1,0 +1,53 @@
+#include "worksheet/SheetMode.h"
+
+#include "worksheet/SheetExercises.h"
+#include "worksheet/SheetFile.h"
+
+#include <QApplication>
+#include <cstdio>
+
+namespace {
+
+// The exit status of a sheet that could not be made.
+constexpr int kNietGemaakt = 2;
+
+void Schrijf(std::FILE* stroom, const QString& tekst)
+{
+    std::fputs(tekst.toLocal8Bit().constData(), stroom);
+}
+
+QString Gemaakt(const WerkbladVraag& vraag, std::uint32_t nummer)
+{
+    const QString oefeningen = vraag.aantal == 1 ? QStringLiteral("1 oefening")
+                                                 : QStringLiteral("%1 oefeningen").arg(vraag.aantal);
+    return QStringLiteral("Werkblad nr. %1 met %2%3 staat in %4.\n")
+        .arg(nummer)
+        .arg(oefeningen, vraag.antwoorden ? QStringLiteral(" en de antwoorden") : QString(), vraag.bestand);
+}
+
+}  // namespace
+
+int SchrijfWerkblad(const Opdrachtregel& opdracht, int& argc, char** argv)
+{
+    const WerkbladVraag vraag = LeesWerkbladVraag(opdracht);
+    const QString fout = vraag.fout.isEmpty() ? WaaromNietTeSchrijven(vraag.bestand, vraag.overschrijven) : vraag.fout;
+    if (!fout.isEmpty()) {
+        Schrijf(stderr, fout + u'\n');
+        return kNietGemaakt;
+    }
+    for (const QString& melding : opdracht.meldingen)
+        Schrijf(stderr, melding + u'\n');
+
+    // The window that makes the exercises is never shown: the offscreen
+    // platform needs no display, and a terminal over ssh or a server will do.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const std::uint32_t nummer = vraag.nummer ? *vraag.nummer : NieuwBladnummer();
+    const Werkblad blad = MaakWerkblad(opdracht.instellingen, vraag.aantal, nummer);
+    if (const QString mislukt = SchrijfPdf(vraag.bestand, blad, vraag.antwoorden); !mislukt.isEmpty()) {
+        Schrijf(stderr, mislukt + u'\n');
+        return kNietGemaakt;
+    }
+    Schrijf(stdout, Gemaakt(vraag, nummer));
+    return 0;
+}
