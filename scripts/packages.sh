@@ -21,12 +21,13 @@ BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libqt6
                 qt6-qpa-plugins librsvg2-bin)
 
 # What the tests need besides: an X server, a window manager and X tools for
-# the smoke test; the tools that measure; the checkers of the desktop entry,
+# the smoke test; the tools that measure; the reader of the worksheets'
+# PDFs (poppler-utils); the checkers of the desktop entry,
 # the AppStream metadata and the Debian package (CPack's dependency scan
 # needs dpkg-dev); valgrind for the leak check; clang with its runtime
 # libraries for the fuzz target; and the accessibility bus with a client
 # library, on a D-Bus session of the test's own, for the screen-reader test.
-TEST_PACKAGES=(xvfb openbox x11-utils xdotool imagemagick libbenchmark-dev
+TEST_PACKAGES=(xvfb openbox x11-utils xdotool imagemagick libbenchmark-dev poppler-utils
                desktop-file-utils appstream dpkg-dev lintian valgrind clang libclang-rt-14-dev
                dbus dbus-bin at-spi2-core python3 python3-pyatspi gir1.2-atspi-2.0)
 

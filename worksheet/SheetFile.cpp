@@ -19,7 +19,9 @@ QString WaaromNietTeSchrijven(const QString& pad, bool overschrijven)
         return Meldregel(
             QStringLiteral("%1 bestaat al; kies een andere naam, of geef --overschrijven om het te vervangen.").arg(pad));
     const QFileInfo map(bestand.absolutePath());
-    if (!map.isDir())
+    if (map.exists() && !map.isDir())
+        return Meldregel(QStringLiteral("%1 is geen map.").arg(bestand.path()));
+    if (!map.exists())
         return Meldregel(QStringLiteral("de map %1 bestaat niet.").arg(bestand.path()));
     if (!map.isWritable())
         return Meldregel(QStringLiteral("in de map %1 mag niet geschreven worden.").arg(bestand.path()));

@@ -17,7 +17,7 @@ const std::array<Optie, 5>& Opties()
         {kWerkblad, QStringLiteral("BESTAND"), QStringLiteral("schrijft een werkblad als PDF; geen venster"),
          QStringLiteral("een bestandsnaam die op .pdf eindigt, zoals blad.pdf")},
         {kAantal, QStringLiteral("AANTAL"),
-         QStringLiteral("oefeningen op het blad: 1 tot en met %1 (anders %2)").arg(kHoogsteAantal).arg(kStandaardAantal),
+         QStringLiteral("aantal oefeningen, 1 tot en met %1 (anders %2)").arg(kHoogsteAantal).arg(kStandaardAantal),
          QStringLiteral("een getal van 1 tot en met %1").arg(kHoogsteAantal)},
         {kZaad, QStringLiteral("NUMMER"), QStringLiteral("maakt werkblad nr. NUMMER opnieuw"),
          QStringLiteral("het nummer onderaan een werkblad, van 0 tot en met %1").arg(kHoogsteBladnummer)},

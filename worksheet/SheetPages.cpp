@@ -173,9 +173,10 @@ void TekenOefening(Papier& papier, const QRectF& cel, int nummer, const BladOefe
     };
     vak(d.uitkomst, o.uitkomst);
     if (o.splitsing) {
-        papier.Lus(d.lijn);
         papier.Pijl(d.pijl1);
         papier.Pijl(d.pijl2);
+        // Over the arrow that it crosses: the loop is closed all round.
+        papier.Lus(d.lijn);
         papier.Tekst(d.splits1Kop, Teken(o.teken), tekenKop, kGroen);
         papier.Tekst(d.splits2Kop, QStringLiteral("rest"), kop, kGroen);
         papier.Tekst(d.lusKop, QStringLiteral("lus"), kop, kGroen);
