@@ -16,6 +16,15 @@ void Schrijf(std::FILE* stroom, const QString& tekst)
     std::fputs(tekst.toLocal8Bit().constData(), stroom);
 }
 
+// Standard error carries the sheet's own lines, a failure in one line of
+// Dutch. Qt's notes on its surroundings (such as an unset XDG_RUNTIME_DIR on
+// a server) are not for a teacher; only its errors are let through.
+void AlleenFouten(QtMsgType soort, const QMessageLogContext& context, const QString& bericht)
+{
+    if (soort == QtCriticalMsg || soort == QtFatalMsg)
+        Schrijf(stderr, qFormatLogMessage(soort, context, bericht) + u'\n');
+}
+
 QString Gemaakt(const WerkbladVraag& vraag, std::uint32_t nummer)
 {
     const QString oefeningen = vraag.aantal == 1 ? QStringLiteral("1 oefening")
@@ -41,6 +50,7 @@ int SchrijfWerkblad(const Opdrachtregel& opdracht, int& argc, char** argv)
     // The window that makes the exercises is never shown: the offscreen
     // platform needs no display, and a terminal over ssh or a server will do.
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(AlleenFouten);
     QApplication app(argc, argv);
     const std::uint32_t nummer = vraag.nummer ? *vraag.nummer : NieuwBladnummer();
     const Werkblad blad = MaakWerkblad(opdracht.instellingen, vraag.aantal, nummer);

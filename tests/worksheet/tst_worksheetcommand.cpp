@@ -1,7 +1,8 @@
 // The built program asked for a worksheet at a terminal without a display,
 // as a teacher over ssh or a server that makes the sheets of a class asks
 // for one. The program is asked for the X11 platform with no X server to
-// reach, so that a sheet that needed a display would fail. A sheet is
+// reach, so that a sheet that needed a display would fail, and without a
+// session's runtime folder, as a job on a server runs. A sheet is
 // written whole or not at all: every bad command line, every place that
 // cannot be written and a disk that fills up while writing give one Dutch
 // line on standard error and status 2, and leave the folder as it was.
@@ -56,7 +57,7 @@ private:
         env.remove(QStringLiteral("DISPLAY"));
         env.remove(QStringLiteral("WAYLAND_DISPLAY"));
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_.path());
+        env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
         env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
         QProcess program;
         program.setProcessEnvironment(env);
@@ -86,7 +87,6 @@ private:
         return QString::fromUtf8(p.readAllStandardOutput());
     }
 
-    QTemporaryDir runtime_;
     std::unique_ptr<QTemporaryDir> work_;
 };
 
