@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -36,7 +37,7 @@ QString Gemaakt(const WerkbladVraag& vraag, std::uint32_t nummer)
 
 }  // namespace
 
-int SchrijfWerkblad(const Opdrachtregel& opdracht, int& argc, char** argv)
+int SchrijfWerkblad(const Opdrachtregel& opdracht, int argc, char** argv)
 {
     const WerkbladVraag vraag = LeesWerkbladVraag(opdracht);
     const QString fout = vraag.fout.isEmpty() ? WaaromNietTeSchrijven(vraag.bestand, vraag.overschrijven) : vraag.fout;
@@ -48,10 +49,16 @@ int SchrijfWerkblad(const Opdrachtregel& opdracht, int& argc, char** argv)
         Schrijf(stderr, melding + u'\n');
 
     // The window that makes the exercises is never shown: the offscreen
-    // platform needs no display, and a terminal over ssh or a server will do.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // platform needs no display, and a terminal over ssh or a server will
+    // do. Given last, it counts over a -platform of the command line or of
+    // the environment, which could only fail for want of a display.
+    std::vector<char*> argumenten(argv, argv + argc);
+    char platform[] = "-platform";
+    char offscreen[] = "offscreen";
+    argumenten.insert(argumenten.end(), {platform, offscreen, nullptr});
+    int aantal = argc + 2;
     qInstallMessageHandler(AlleenFouten);
-    QApplication app(argc, argv);
+    QApplication app(aantal, argumenten.data());
     const std::uint32_t nummer = vraag.nummer ? *vraag.nummer : NieuwBladnummer();
     const Werkblad blad = MaakWerkblad(opdracht.instellingen, vraag.aantal, nummer);
     if (const QString mislukt = SchrijfPdf(vraag.bestand, blad, vraag.antwoorden); !mislukt.isEmpty()) {

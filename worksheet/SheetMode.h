@@ -7,4 +7,4 @@
 
 // Makes the sheet that a command line with --werkblad asks for; returns the
 // program's exit status. The application is made here, off screen.
-int SchrijfWerkblad(const Opdrachtregel& opdracht, int& argc, char** argv);
+int SchrijfWerkblad(const Opdrachtregel& opdracht, int argc, char** argv);

@@ -118,8 +118,9 @@ void WorksheetCommandTest::writesASheetWithoutADisplay()
     QCOMPARE(text.count(QStringLiteral("Verschil")), 24);
     QVERIFY(text.contains(QLatin1String("Naam:")) && text.contains(QLatin1String("Antwoorden")));
 
+    // Also when the command line asks Qt for the X11 platform itself.
     const Run single = Start({QStringLiteral("--werkblad=een.pdf"), QStringLiteral("--aantal=1"),
-                              QStringLiteral("--zonder-antwoorden")});
+                              QStringLiteral("--zonder-antwoorden"), QStringLiteral("-platform"), QStringLiteral("xcb")});
     QCOMPARE(single.status, 0);
     QVERIFY2(single.out.contains(QRegularExpression(QStringLiteral("^Werkblad nr\\. \\d+ met 1 oefening staat in "
                                                                    "een\\.pdf\\.\\n$"))),
