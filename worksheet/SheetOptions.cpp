@@ -72,7 +72,8 @@ WerkbladVraag LeesWerkbladVraag(const Opdrachtregel& opdracht)
         vraag.aantal = *aantal;
     }
     if (opdracht.Gegeven(kZaad)) {
-        const std::optional<int> nummer = GetalTussen(opdracht.eigen.value(kZaad), 0, kHoogsteBladnummer);
+        const std::optional<int> nummer =
+            GetalTussen(opdracht.eigen.value(kZaad), 0, static_cast<int>(kHoogsteBladnummer));
         if (!nummer)
             return weiger(kZaad);
         vraag.nummer = static_cast<std::uint32_t>(*nummer);

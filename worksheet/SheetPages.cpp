@@ -11,9 +11,7 @@ namespace {
 
 using namespace bladindeling;
 
-// A row of the grid is this high; a cell is a third of the grid wide.
-constexpr qreal kCelHoogte = 59;
-constexpr qreal kCelBreedte = (kA4.width() - 2 * kMarge) / kKolommen;
+constexpr qreal kCelBreedte = kRaster.width() / kKolommen;
 
 // The colours of the window: black terms, navy headings, green captions,
 // loop and solutions.
@@ -197,10 +195,12 @@ void TekenKopEnVoet(Papier& papier, const Werkblad& blad, bool antwoorden, int b
         papier.Tekst(kNaamEnDatum, QStringLiteral("Antwoorden"), Letter(11, true), kGroen,
                      Qt::AlignLeft | Qt::AlignBottom);
     } else {
-        // Room to write a name and a date on the line after each.
+        // Room to write a name and a date on the line after each, two
+        // thirds of the width for the name.
         const qreal onder = kNaamEnDatum.bottom() - 1;
         const QRectF naam(kNaamEnDatum.topLeft(), QSizeF(16, kNaamEnDatum.height()));
-        const QRectF datum(kNaamEnDatum.left() + 118, kNaamEnDatum.top(), 16, kNaamEnDatum.height());
+        const QRectF datum(kNaamEnDatum.left() + kNaamEnDatum.width() * 2 / 3, kNaamEnDatum.top(), 16,
+                           kNaamEnDatum.height());
         papier.Tekst(naam, QStringLiteral("Naam:"), regel, kZwart, Qt::AlignLeft | Qt::AlignBottom);
         papier.Lijn(QLineF(naam.right(), onder, datum.left() - 8, onder), kZwart, 0.3);
         papier.Tekst(datum, QStringLiteral("Datum:"), regel, kZwart, Qt::AlignLeft | Qt::AlignBottom);

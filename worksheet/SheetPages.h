@@ -26,15 +26,18 @@ inline constexpr qreal kMarge = 12;
 inline constexpr int kKolommen = 3;
 inline constexpr int kRijen = 4;
 inline constexpr int kPerBladzijde = kKolommen * kRijen;
+inline constexpr qreal kCelHoogte = 59;
+// The title has room for two lines, for the longest settings in words.
 inline constexpr QRectF kTitel{kMarge, kMarge, kA4.width() - 2 * kMarge, 12};
 inline constexpr QRectF kNaamEnDatum{kMarge, 27, kA4.width() - 2 * kMarge, 9};
-inline constexpr QRectF kRaster{kMarge, 40, kA4.width() - 2 * kMarge, 4 * 59};
+inline constexpr QRectF kRaster{kMarge, 40, kA4.width() - 2 * kMarge, kRijen * kCelHoogte};
 inline constexpr QRectF kVoet{kMarge, kA4.height() - kMarge - 4, kA4.width() - 2 * kMarge, 4};
 
 }  // namespace bladindeling
 
 // The parts of one exercise, in millimetres from the top-left corner of its
-// cell. Text is centred in its rectangle.
+// cell. The number stands in the corner of its rectangle, other text in the
+// middle of its own.
 struct Oefeningdelen
 {
     QRectF nummer;
