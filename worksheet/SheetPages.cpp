@@ -59,7 +59,7 @@ Oefeningdelen MaakDelen()
     d.pijl1 = {onderTerm2, QPointF(d.splits1Kop.center().x(), d.splits1Kop.top())};
     d.pijl2 = {onderTerm2, QPointF(d.splits2Kop.center().x(), d.splits2Kop.top())};
     // As in the window, an ellipse that lies along the first step, from
-    // Term1 through the loop value to the first part of the split, tilted
+    // Term1 through the loop value to the first box of the split, tilted
     // just enough to pass under the sign and between the split's boxes.
     const QPointF midden(19, 29.5);
     QPainterPath ellips;

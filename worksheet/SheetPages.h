@@ -6,7 +6,7 @@
 // the answers in the boxes.
 //
 // Everything is placed in millimetres from the top-left corner of the page
-// (of a cell, for the parts of an exercise), inside margins that printers
+// (of a cell, for what an exercise is made of), inside margins that printers
 // keep; the boxes are large enough for a child's handwriting.
 #pragma once
 
@@ -35,7 +35,7 @@ inline constexpr QRectF kVoet{kMarge, kA4.height() - kMarge - 4, kA4.width() - 2
 
 }  // namespace bladindeling
 
-// The parts of one exercise, in millimetres from the top-left corner of its
+// What one exercise is drawn with, in millimetres from the top-left corner of its
 // cell. The number stands in the corner of its rectangle, other text in the
 // middle of its own.
 struct Oefeningdelen

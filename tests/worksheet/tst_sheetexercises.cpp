@@ -145,7 +145,7 @@ void SheetExercisesTest::everyExerciseKeepsTheRules()
             QCOMPARE(result, addition ? term1 + term2 : term1 - term2);
             QVERIFY2(result >= 0 && result < 100, qPrintable(what));
 
-            // The split: two parts of Term2, the first taking Term1 to the
+            // The split: Term2 in two, the first taking Term1 to the
             // loop value and the second from there to the result. A whole
             // ten is added or taken away without one; a whole ten minus
             // more than ten (60 - 45) still has one.

@@ -306,7 +306,7 @@ void SheetPagesTest::termsAndAnswersAreTheDraw()
              i < n; ++i) {
             const BladOefening& o = blad.oefeningen[i];
             const QString what = QStringLiteral("page %1, exercise %2").arg(page).arg(i + 1);
-            const auto at = [&](const QRectF& part) { return WoordenIn(words, part.translated(Cel(i).topLeft())); };
+            const auto at = [&](const QRectF& deel) { return WoordenIn(words, deel.translated(Cel(i).topLeft())); };
             QCOMPARE(at(d.nummer), QStringList{QString::number(i + 1) + u'.'});
             QCOMPARE(at(d.term1), QStringList{o.term1});
             QCOMPARE(at(d.teken), QStringList{Minteken(o.teken)});
@@ -316,8 +316,8 @@ void SheetPagesTest::termsAndAnswersAreTheDraw()
                                                                                   : QStringLiteral("Verschil")});
             // The boxes: empty on the sheet, their answers on the answers'
             // pages; the split's only where the exercise has one.
-            const auto box = [&](const QRectF& part, const QString& answer) {
-                return at(part) == (answers ? QStringList{answer} : QStringList{});
+            const auto box = [&](const QRectF& deel, const QString& answer) {
+                return at(deel) == (answers ? QStringList{answer} : QStringList{});
             };
             QVERIFY2(box(d.uitkomst, o.uitkomst), qPrintable(what));
             if (o.splitsing) {
@@ -327,8 +327,8 @@ void SheetPagesTest::termsAndAnswersAreTheDraw()
                 QCOMPARE(at(d.splits1Kop), QStringList{Minteken(o.teken)});
                 QCOMPARE(at(d.splits2Kop), QStringList{QStringLiteral("rest")});
             } else {
-                for (const QRectF& part : {d.splits1, d.splits2, d.lus, d.lusKop, d.splits1Kop, d.splits2Kop})
-                    QVERIFY2(at(part).isEmpty(), qPrintable(what));
+                for (const QRectF& deel : {d.splits1, d.splits2, d.lus, d.lusKop, d.splits1Kop, d.splits2Kop})
+                    QVERIFY2(at(deel).isEmpty(), qPrintable(what));
             }
         }
         const QString footer = QStringLiteral("bladzijde %1 van %2").arg(page).arg(2 * sheetPages);
@@ -370,13 +370,13 @@ void SheetPagesTest::eachExerciseInItsCell()
             QVERIFY2(Leeg(image, QRectF(cel.right() - 0.25, cel.top() + 1, 0.1, cel.height() - 2)), qPrintable(what));
             QVERIFY2(Leeg(image, QRectF(cel.left() + 1, cel.bottom() - 0.25, cel.width() - 2, 0.1)), qPrintable(what));
 
-            const auto inCel = [&cel](const QRectF& part) { return part.translated(cel.topLeft()); };
+            const auto inCel = [&cel](const QRectF& deel) { return deel.translated(cel.topLeft()); };
             QVERIFY2(Omlijnd(image, inCel(d.uitkomst)), qPrintable(what));
             const QImage cell = image.copy(InPixels(cel));
             if (!o.splitsing) {
                 // As the window shows it: the result's box alone.
-                for (const QRectF& part : {d.splits1, d.splits2, d.lus, QRectF(d.pijl1.p1(), d.pijl1.p2()).normalized()})
-                    QVERIFY2(Leeg(image, inCel(part)), qPrintable(what));
+                for (const QRectF& deel : {d.splits1, d.splits2, d.lus, QRectF(d.pijl1.p1(), d.pijl1.p2()).normalized()})
+                    QVERIFY2(Leeg(image, inCel(deel)), qPrintable(what));
                 int loop = 0;
                 for (int y = 0; y < cell.height(); ++y)
                     for (int x = 0; x < cell.width(); ++x)
@@ -384,28 +384,28 @@ void SheetPagesTest::eachExerciseInItsCell()
                 QVERIFY2(loop == 0, qPrintable(what));
                 continue;
             }
-            for (const QRectF& part : {d.splits1, d.splits2, d.lus})
-                QVERIFY2(Omlijnd(image, inCel(part)), qPrintable(what));
+            for (const QRectF& deel : {d.splits1, d.splits2, d.lus})
+                QVERIFY2(Omlijnd(image, inCel(deel)), qPrintable(what));
             // The arrows, from under Term2 to the captions over the boxes.
             for (const QLineF& arrow : {d.pijl1, d.pijl2})
                 for (qreal t : {0.1, 0.35, 0.6, 0.85, 0.97})
                     QVERIFY2(!Wit(image.pixel(InPixels(cel.topLeft() + arrow.pointAt(t)))), qPrintable(what));
 
-            // The loop: around Term1, the loop value and the first part of
+            // The loop: around Term1, the loop value and the first box of
             // the split; Term1's sign, Term2, the rest and the result outside.
             const Buiten outside(image, InPixels(cel.adjusted(1, 1, -1, -1)));
-            const auto enclosed = [&](const QRectF& part, auto kies) {
-                const Telling t = Tel(image, outside, InPixels(inCel(part)), kies);
+            const auto enclosed = [&](const QRectF& deel, auto kies) {
+                const Telling t = Tel(image, outside, InPixels(inCel(deel)), kies);
                 return t.pixels > 0 && t.buiten == 0;
             };
-            const auto clear = [&](const QRectF& part, auto kies) {
-                const Telling t = Tel(image, outside, InPixels(inCel(part)), kies);
+            const auto clear = [&](const QRectF& deel, auto kies) {
+                const Telling t = Tel(image, outside, InPixels(inCel(deel)), kies);
                 return t.pixels > 0 && t.buiten == t.pixels;
             };
             const auto any = [](QRgb) { return true; };
             QVERIFY2(enclosed(d.term1, Donker), qPrintable(what + QStringLiteral(": Term1")));
             QVERIFY2(enclosed(d.lus, any), qPrintable(what + QStringLiteral(": the loop value")));
-            QVERIFY2(enclosed(d.splits1, any), qPrintable(what + QStringLiteral(": the first part")));
+            QVERIFY2(enclosed(d.splits1, any), qPrintable(what + QStringLiteral(": the split's first box")));
             QVERIFY2(clear(d.teken, Donker), qPrintable(what + QStringLiteral(": the sign")));
             QVERIFY2(clear(d.term2, Donker), qPrintable(what + QStringLiteral(": Term2")));
             QVERIFY2(clear(d.splits2, any), qPrintable(what + QStringLiteral(": the rest")));
