@@ -1,8 +1,10 @@
 #include "app/QtDutch.h"
 #include "app/Unit1.h"
 #include "settings/StartOptions.h"
+#include "worksheet/SheetMode.h"
 
 #include <QApplication>
+#include <array>
 #include <cstdio>
 
 namespace {
@@ -25,10 +27,11 @@ int main(int argc, char* argv[])
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
-    const Opdrachtregel opdracht = LeesOpdrachtregel(arguments, VensterOpties());
+    const std::array wijzen{VensterOpties(), WerkbladOpties()};
+    const Opdrachtregel opdracht = LeesOpdrachtregel(arguments, wijzen);
     switch (opdracht.vraag) {
     case Opdrachtregel::Vraag::Hulp:
-        Schrijf(stdout, Hulptekst(VensterOpties()));
+        Schrijf(stdout, Hulptekst(wijzen));
         return 0;
     case Opdrachtregel::Vraag::Versie:
         Schrijf(stdout, Versietekst());
@@ -39,6 +42,8 @@ int main(int argc, char* argv[])
     case Opdrachtregel::Vraag::Starten:
         break;
     }
+    if (opdracht.Gegeven(kWerkblad))
+        return SchrijfWerkblad(opdracht, argc, argv);
     for (const QString& melding : opdracht.meldingen)
         Schrijf(stderr, melding + u'\n');
 

@@ -11,7 +11,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/packages.sh
-ensure_packages "${BUILD_PACKAGES[@]}" xvfb openbox x11-utils imagemagick
+ensure_packages "${BUILD_PACKAGES[@]}" xvfb openbox x11-utils imagemagick poppler-utils
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON >/dev/null
 cmake --build build --target guide_pictures

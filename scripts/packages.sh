@@ -22,7 +22,8 @@ BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libqt6
                 qt6-qpa-plugins librsvg2-bin qt6-translations-l10n)
 
 # What the tests need besides: an X server, a window manager and X tools for
-# the smoke test; the tools that measure; the checkers of the desktop entry,
+# the smoke test; the tools that measure; the reader of the worksheets'
+# PDFs (poppler-utils); the checkers of the desktop entry,
 # the AppStream metadata and the Debian package (CPack's dependency scan
 # needs dpkg-dev); valgrind for the leak check; clang with its runtime
 # libraries for the fuzz target; and the accessibility bus with a client
@@ -30,7 +31,7 @@ BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libqt6
 # Orca, for the screen-reader tests; Qt's GTK platform theme, under which
 # the window must look as under any other desktop; Qt's platform headers
 # for the clock of the monkey test.
-TEST_PACKAGES=(xvfb openbox x11-utils xdotool imagemagick libbenchmark-dev qt6-base-private-dev
+TEST_PACKAGES=(xvfb openbox x11-utils xdotool imagemagick libbenchmark-dev qt6-base-private-dev poppler-utils
                desktop-file-utils appstream dpkg-dev lintian valgrind clang libclang-rt-14-dev
                dbus dbus-bin at-spi2-core python3 python3-pyatspi gir1.2-atspi-2.0 orca
                qt6-gtk-platformtheme)

@@ -9,9 +9,12 @@
 #include <array>
 #include <limits>
 
-namespace {
+QString Meldregel(const QString& tekst)
+{
+    return QStringLiteral("rekenbrug: ") + tekst;
+}
 
-const auto kProgramma = QStringLiteral("rekenbrug");
+namespace {
 
 // The largest limit: the boxes take two characters.
 constexpr int kGrootsteGrens = 90;
@@ -155,13 +158,14 @@ constexpr QtOptie kQtOpties[] = {
 
 // Every option that the command line knows, by each of its names, with
 // whether it takes a value.
-QHash<QString, bool> NeemtWaarde(const EigenOpties& eigen)
+QHash<QString, bool> NeemtWaarde(std::span<const EigenOpties> wijzen)
 {
     QHash<QString, bool> neemt;
     for (const InstellingOptie& o : InstellingOpties())
         neemt.insert(o.optie.naam, !o.optie.waarde.isEmpty());
-    for (const Optie& o : eigen.opties)
-        neemt.insert(o.naam, !o.waarde.isEmpty());
+    for (const EigenOpties& wijze : wijzen)
+        for (const Optie& o : wijze.opties)
+            neemt.insert(o.naam, !o.waarde.isEmpty());
     for (const AlgemeneOptie& o : AlgemeneOpties()) {
         neemt.insert(o.kort, false);
         neemt.insert(o.lang, false);
@@ -179,20 +183,16 @@ QString NaamVan(const QString& argument)
 }
 
 // What an option accepts, for the line that refuses its value.
-QString Aanvaardt(const QString& naam, const EigenOpties& eigen)
+QString Aanvaardt(const QString& naam, std::span<const EigenOpties> wijzen)
 {
     for (const InstellingOptie& o : InstellingOpties())
         if (o.optie.naam == naam)
             return o.optie.aanvaardt;
-    for (const Optie& o : eigen.opties)
-        if (o.naam == naam)
-            return o.aanvaardt;
+    for (const EigenOpties& wijze : wijzen)
+        for (const Optie& o : wijze.opties)
+            if (o.naam == naam)
+                return o.aanvaardt;
     return {};
-}
-
-QString Regel(const QString& tekst)
-{
-    return kProgramma + QStringLiteral(": ") + tekst;
 }
 
 QString NaarDeHulp()
@@ -204,9 +204,9 @@ QString NaarDeHulp()
 // not know, a switch with a value, or a last option without its value. The
 // parser says so only in English; the arguments are walked as it walks
 // them, so that the line names the first of these.
-QString WeigeringVan(const QStringList& arguments, const EigenOpties& eigen)
+QString WeigeringVan(const QStringList& arguments, std::span<const EigenOpties> wijzen)
 {
-    const QHash<QString, bool> neemtWaarde = NeemtWaarde(eigen);
+    const QHash<QString, bool> neemtWaarde = NeemtWaarde(wijzen);
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         const QString& argument = arguments[i];
         if (argument == QLatin1String("--"))
@@ -216,25 +216,25 @@ QString WeigeringVan(const QStringList& arguments, const EigenOpties& eigen)
         const QString naam = NaamVan(argument);
         const QString getypt = argument.left(argument.indexOf(u'='));
         if (!neemtWaarde.contains(naam))
-            return Regel(QStringLiteral("onbekende optie %1").arg(getypt) + NaarDeHulp());
+            return Meldregel(QStringLiteral("onbekende optie %1").arg(getypt) + NaarDeHulp());
         if (!neemtWaarde.value(naam)) {
             if (argument.contains(u'='))
-                return Regel(QStringLiteral("%1 neemt geen waarde, ook niet \"%2\".")
+                return Meldregel(QStringLiteral("%1 neemt geen waarde, ook niet \"%2\".")
                                  .arg(getypt, argument.mid(argument.indexOf(u'=') + 1)));
             continue;
         }
         if (argument.contains(u'='))
             continue;
         if (i + 1 == arguments.size()) {
-            const QString aanvaardt = Aanvaardt(naam, eigen);
-            return Regel(aanvaardt.isEmpty() ? QStringLiteral("%1 vraagt een waarde.").arg(getypt)
+            const QString aanvaardt = Aanvaardt(naam, wijzen);
+            return Meldregel(aanvaardt.isEmpty() ? QStringLiteral("%1 vraagt een waarde.").arg(getypt)
                                              : QStringLiteral("%1 vraagt een waarde: %2.").arg(getypt, aanvaardt));
         }
         ++i;
     }
     // The walk above finds what the parser refuses; should the two ever
     // disagree, the line still points to the options.
-    return Regel(QStringLiteral("deze opdracht klopt niet") + NaarDeHulp());
+    return Meldregel(QStringLiteral("deze opdracht klopt niet") + NaarDeHulp());
 }
 
 Opdrachtregel Fout(QString regel)
@@ -257,7 +257,44 @@ QString Optieregel(const Optie& o)
     return Optieregel(QStringLiteral("--") + o.naam + (o.waarde.isEmpty() ? QString() : u' ' + o.waarde), o.uitleg);
 }
 
+// The way of running that the given options choose: the one whose chooser
+// was given, else the one without a chooser.
+const EigenOpties* GekozenWijze(const QCommandLineParser& parser, std::span<const EigenOpties> wijzen)
+{
+    const EigenOpties* zonderKiezer = nullptr;
+    for (const EigenOpties& wijze : wijzen) {
+        if (wijze.kiezer.isEmpty())
+            zonderKiezer = &wijze;
+        else if (parser.isSet(wijze.kiezer))
+            return &wijze;
+    }
+    return zonderKiezer;
+}
+
+// The line for an option of a way of running that was not chosen, or none.
+QString BuitenDeWijze(const QCommandLineParser& parser, std::span<const EigenOpties> wijzen)
+{
+    const EigenOpties* gekozen = GekozenWijze(parser, wijzen);
+    for (const EigenOpties& wijze : wijzen) {
+        if (&wijze == gekozen)
+            continue;
+        for (const Optie& o : wijze.opties) {
+            if (!parser.isSet(o.naam))
+                continue;
+            if (gekozen && !gekozen->kiezer.isEmpty())
+                return Meldregel(QStringLiteral("--%1 hoort niet bij --%2.").arg(o.naam, gekozen->kiezer));
+            return Meldregel(QStringLiteral("--%1 hoort bij --%2.").arg(o.naam, wijze.kiezer));
+        }
+    }
+    return {};
+}
+
 }  // namespace
+
+QString Weigering(const Optie& optie, const QString& waarde)
+{
+    return Meldregel(QStringLiteral("--%1 vraagt %2, niet \"%3\".").arg(optie.naam, optie.aanvaardt, waarde));
+}
 
 EigenOpties VensterOpties()
 {
@@ -266,16 +303,21 @@ EigenOpties VensterOpties()
 
 Opdrachtregel LeesOpdrachtregel(const QStringList& arguments, const EigenOpties& eigen)
 {
+    return LeesOpdrachtregel(arguments, std::span(&eigen, 1));
+}
+
+Opdrachtregel LeesOpdrachtregel(const QStringList& arguments, std::span<const EigenOpties> wijzen)
+{
     QCommandLineParser parser;
     // -platform as Qt writes its own options, and --platform alike.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    const QHash<QString, bool> neemtWaarde = NeemtWaarde(eigen);
+    const QHash<QString, bool> neemtWaarde = NeemtWaarde(wijzen);
     for (auto o = neemtWaarde.begin(); o != neemtWaarde.end(); ++o)
         parser.addOption(o.value() ? QCommandLineOption(o.key(), QString(), QStringLiteral("waarde"))
                                    : QCommandLineOption(o.key()));
 
     if (!parser.parse(arguments))
-        return Fout(WeigeringVan(arguments, eigen));
+        return Fout(WeigeringVan(arguments, wijzen));
 
     Opdrachtregel r;
     const auto gegeven = [&parser](const AlgemeneOptie& o) { return parser.isSet(o.kort) || parser.isSet(o.lang); };
@@ -294,23 +336,30 @@ Opdrachtregel LeesOpdrachtregel(const QStringList& arguments, const EigenOpties&
         const QString waarde = schakelaar ? QString() : parser.value(o.optie.naam);
         const Gelezen gelezen = o.lees(waarde, r.instellingen);
         if (!gelezen.aanvaard)
-            return Fout(
-                Regel(QStringLiteral("--%1 vraagt %2, niet \"%3\".").arg(o.optie.naam, o.optie.aanvaardt, waarde)));
+            return Fout(Weigering(o.optie, waarde));
         if (!gelezen.verbeterd.isEmpty())
-            r.meldingen.append(Regel(QStringLiteral("--%1 %2 wordt %3: %4.")
+            r.meldingen.append(Meldregel(QStringLiteral("--%1 %2 wordt %3: %4.")
                                          .arg(o.optie.naam, Trim(waarde), gelezen.verbeterd, o.verbetering)));
     }
     // After the values: "--term1-kleiner-dan --model 2" lacks a limit, which
     // says more than that 2 is no option.
     if (const QStringList los = parser.positionalArguments(); !los.isEmpty())
-        return Fout(Regel(QStringLiteral("\"%1\" is geen optie").arg(los.first()) + NaarDeHulp()));
-    for (const Optie& o : eigen.opties)
-        if (parser.isSet(o.naam))
-            r.eigen.insert(o.naam, o.waarde.isEmpty() ? QString() : parser.value(o.naam));
+        return Fout(Meldregel(QStringLiteral("\"%1\" is geen optie").arg(los.first()) + NaarDeHulp()));
+    if (QString buiten = BuitenDeWijze(parser, wijzen); !buiten.isEmpty())
+        return Fout(std::move(buiten));
+    for (const EigenOpties& wijze : wijzen)
+        for (const Optie& o : wijze.opties)
+            if (parser.isSet(o.naam))
+                r.eigen.insert(o.naam, o.waarde.isEmpty() ? QString() : parser.value(o.naam));
     return r;
 }
 
 QString Hulptekst(const EigenOpties& eigen)
+{
+    return Hulptekst(std::span(&eigen, 1));
+}
+
+QString Hulptekst(std::span<const EigenOpties> wijzen)
 {
     QString tekst = QStringLiteral(
         "Gebruik: rekenbrug [OPTIE]...\n"
@@ -324,9 +373,11 @@ QString Hulptekst(const EigenOpties& eigen)
         "Instelling:\n");
     for (const InstellingOptie& o : InstellingOpties())
         tekst += Optieregel(o.optie);
-    if (!eigen.opties.empty()) {
-        tekst += u'\n' + eigen.kop + QStringLiteral(":\n");
-        for (const Optie& o : eigen.opties)
+    for (const EigenOpties& wijze : wijzen) {
+        if (wijze.opties.empty())
+            continue;
+        tekst += u'\n' + wijze.kop + QStringLiteral(":\n");
+        for (const Optie& o : wijze.opties)
             tekst += Optieregel(o);
     }
     tekst += u'\n';

@@ -46,10 +46,13 @@ struct Optie
 };
 
 // The options of one way of running, under their heading in the help text.
+// A way other than the window is chosen by one of its options, its
+// `kiezer`; the window, which has none, runs when no other way is chosen.
 struct EigenOpties
 {
     QString kop;
     std::span<const Optie> opties;
+    QString kiezer = {};
 };
 
 // What a command line asks for.
@@ -70,15 +73,24 @@ struct Opdrachtregel
     bool Gegeven(const QString& naam) const { return eigen.contains(naam); }
 };
 
+// A line for standard error, after the program's name.
+QString Meldregel(const QString& tekst);
+// The line that refuses an option's value and says what it accepts.
+QString Weigering(const Optie& optie, const QString& waarde);
+
 // The options of the window besides those of the settings bar: the lock.
 EigenOpties VensterOpties();
 inline const QString kVergrendeld = QStringLiteral("vergrendeld");
 
-// Reads the arguments, the program's name first, for the way of running
-// whose own options are `eigen`.
+// Reads the arguments, the program's name first, for the ways of running
+// whose own options are `wijzen`. An option of a way that was not chosen is
+// refused with a line that says where it belongs.
+Opdrachtregel LeesOpdrachtregel(const QStringList& arguments, std::span<const EigenOpties> wijzen);
 Opdrachtregel LeesOpdrachtregel(const QStringList& arguments, const EigenOpties& eigen);
 
-// The text of --help: the options of the settings bar and those of `eigen`.
+// The text of --help: the options of the settings bar and those of each way
+// of running.
+QString Hulptekst(std::span<const EigenOpties> wijzen);
 QString Hulptekst(const EigenOpties& eigen);
 
 // The text of --version.

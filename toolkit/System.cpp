@@ -1,12 +1,17 @@
 #include "System.h"
 
 #include <chrono>
+#include <optional>
 #include <utility>
 
 namespace {
 
 PcgRandom defaultSource;
 RandomSource* current = &defaultSource;
+
+// The seeded mode: the first seed of its series, and the seedings so far.
+std::optional<std::uint64_t> seriesStart;
+std::uint64_t seriesSeedings = 0;
 
 // splitmix64: spreads a seed over all bits, so that neighbouring seeds
 // give unrelated sequences.
@@ -57,6 +62,10 @@ int Random(int n)
 
 void Randomize()
 {
+    if (seriesStart) {
+        current->Seed(*seriesStart + ++seriesSeedings);
+        return;
+    }
     // The clock alone repeats itself when two exercises start within one
     // tick, and the learner would see the same exercise twice; a counter
     // mixed into the seed keeps every seeding distinct.
@@ -64,6 +73,18 @@ void Randomize()
     const auto now = static_cast<std::uint64_t>(
         std::chrono::steady_clock::now().time_since_epoch().count());
     current->Seed(now ^ Mix(++calls));
+}
+
+void RandomizeFrom(std::uint64_t start)
+{
+    seriesStart = start;
+    seriesSeedings = 0;
+    current->Seed(start);
+}
+
+void RandomizeFromClock()
+{
+    seriesStart.reset();
 }
 
 RandomSource* ReplaceRandomSource(RandomSource* source)

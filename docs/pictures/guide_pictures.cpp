@@ -17,6 +17,9 @@
 // stops the run instead.
 #include "app/Unit1.h"
 #include "support/RandomSources.h"
+#include "worksheet/SheetFile.h"
+#include "worksheet/SheetMode.h"
+#include "worksheet/SheetPages.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -29,9 +32,11 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -331,6 +336,45 @@ protected:
     bool eventFilter(QObject*, QEvent* e) override { return e->type() == QEvent::ToolTip; }
 };
 
+// The pages of the worksheet that the guide's command writes, as pdftoppm
+// draws them from the PDF.
+void WorksheetPictures(const QStringList& command, std::initializer_list<const char*> files)
+{
+    const Opdrachtregel read = LeesOpdrachtregel(command, std::array{VensterOpties(), WerkbladOpties()});
+    const WerkbladVraag sheet = LeesWerkbladVraag(read);
+    Expect(read.fout.isEmpty() && sheet.fout.isEmpty() && sheet.nummer, "the guide's command makes a numbered sheet");
+    // The program's own generator, not the script of the window's pictures.
+    PcgRandom generator;
+    RandomSourceGuard guard(generator);
+    const Werkblad blad = MaakWerkblad(read.instellingen, sheet.aantal, *sheet.nummer);
+    Expect(InstellingInWoorden(blad) == QLatin1String("Optellen en aftrekken, Term1 kleiner dan 50, Term2 kleiner dan 10"),
+           "the sheet's title is " + InstellingInWoorden(blad));
+    Expect(blad.oefeningen.front().term1 + blad.oefeningen.front().teken + blad.oefeningen.front().term2 ==
+               QLatin1String("39+3"),
+           "the sheet's first exercise is 39 + 3");
+
+    QTemporaryDir work;
+    const QString pdf = work.filePath(QStringLiteral("blad.pdf"));
+    if (const QString fout = SchrijfPdf(pdf, blad, sheet.antwoorden); !fout.isEmpty())
+        Fail(fout);
+    int page = 0;
+    for (const char* file : files) {
+        ++page;
+        QProcess pdftoppm;
+        pdftoppm.start(QStringLiteral("pdftoppm"),
+                       {QStringLiteral("-r"), QStringLiteral("90"), QStringLiteral("-f"), QString::number(page),
+                        QStringLiteral("-l"), QString::number(page), QStringLiteral("-png"), QStringLiteral("-singlefile"),
+                        pdf, work.filePath(QStringLiteral("page"))});
+        if (!pdftoppm.waitForFinished() || pdftoppm.exitCode() != 0)
+            Fail(QStringLiteral("pdftoppm could not draw page %1 of the worksheet").arg(page));
+        const QString path = QDir(outputDir).filePath(QString::fromLatin1(file));
+        QFile::remove(path);
+        if (!QFile::copy(work.filePath(QStringLiteral("page.png")), path))
+            Fail(QStringLiteral("could not write %1").arg(path));
+        std::printf("%s\n", file);
+    }
+}
+
 void Script(ScriptedRandom& random, std::initializer_list<int> values)
 {
     if (random.Remaining() != 0)
@@ -511,5 +555,10 @@ int main(int argc, char* argv[])
     Expect(random.Remaining() == 0, "every scripted draw was used");
     delete Form1;
     Form1 = nullptr;
+
+    // 12 and 13. A worksheet of the guide's command and its answers.
+    WorksheetPictures({"rekenbrug", "--werkblad", "blad.pdf", "--bewerking", "beide", "--term1-kleiner-dan", "50",
+                       "--zaad", "2026"},
+                      {"12-werkblad.png", "13-antwoorden.png"});
     return 0;
 }

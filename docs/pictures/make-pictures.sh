@@ -9,7 +9,7 @@
 set -euo pipefail
 driver=$1 out=$2
 
-for tool in Xvfb openbox xprop convert; do
+for tool in Xvfb openbox xprop convert pdftoppm; do
     if ! command -v "$tool" >/dev/null; then
         echo "SKIP: $tool is not installed (scripts/guide-pictures.sh installs it)"
         exit 77

@@ -13,11 +13,13 @@
 //    in the closing section for programmers, the only one that speaks of
 //    building;
 //  - every command it gives is one the program takes as it stands, the
-//    launcher's command starts the window of its recipe, and the error line
-//    it shows is the program's own.
+//    launcher's command starts the window of its recipe, and the error
+//    lines it shows are the program's own, the worksheet's among them.
 #include "settings/StartOptions.h"
 #include "support/WindowTest.h"
 #include "toolkit/SysUtils.h"
+#include "worksheet/SheetFile.h"
+#include "worksheet/SheetMode.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -28,6 +30,8 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTemporaryDir>
+#include <array>
 
 
 namespace {
@@ -113,6 +117,7 @@ private slots:
     void commandsAreTakenAsTheyStand();
     void launcherStartsTheRecipe();
     void errorLineIsTheProgramsOwn();
+    void worksheetLineIsTheProgramsOwn();
 };
 
 void GuideTest::windowWordsAreTheWindowsOwn()
@@ -287,8 +292,11 @@ void GuideTest::commandsAreTakenAsTheyStand()
     const QStringList commands = Commands(GuideText());
     QVERIFY2(commands.size() >= 5, qPrintable(commands.join(u'\n')));
     for (const QString& command : commands) {
-        const Opdrachtregel read = LeesOpdrachtregel(command.split(u' '), VensterOpties());
+        const Opdrachtregel read =
+            LeesOpdrachtregel(command.split(u' '), std::array{VensterOpties(), WerkbladOpties()});
         QVERIFY2(read.fout.isEmpty() && read.meldingen.isEmpty(), qPrintable(command + ": " + read.fout));
+        if (read.Gegeven(kWerkblad))
+            QVERIFY2(LeesWerkbladVraag(read).fout.isEmpty(), qPrintable(command));
     }
 }
 
@@ -338,6 +346,24 @@ void GuideTest::errorLineIsTheProgramsOwn()
         LeesOpdrachtregel({QStringLiteral("rekenbrug"), QStringLiteral("--bewerking"), QStringLiteral("delen")},
                           VensterOpties());
     QCOMPARE(read.fout, line);
+}
+
+// The line that the guide shows for a worksheet whose file is there already.
+void GuideTest::worksheetLineIsTheProgramsOwn()
+{
+    static const QRegularExpression shown(QStringLiteral("^(rekenbrug: blad\\.pdf .*)$"),
+                                          QRegularExpression::MultilineOption);
+    const QString line = shown.match(GuideText()).captured(1);
+    QVERIFY(!line.isEmpty());
+    QTemporaryDir dir;
+    QFile earlier(dir.filePath(QStringLiteral("blad.pdf")));
+    QVERIFY(earlier.open(QIODevice::WriteOnly));
+    earlier.close();
+    const QString current = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(dir.path()));
+    const QString refusal = WaaromNietTeSchrijven(QStringLiteral("blad.pdf"), false);
+    QDir::setCurrent(current);
+    QCOMPARE(refusal, line);
 }
 
 QTEST_MAIN(GuideTest)

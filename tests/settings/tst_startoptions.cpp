@@ -52,6 +52,8 @@ private slots:
     void helpNamesOnlyKnownOptions();
     void helpExampleIsTheGuidesSeries();
     void aModeAddsItsOwnOptions();
+    void aWayOfRunningIsChosenByItsOption_data();
+    void aWayOfRunningIsChosenByItsOption();
 };
 
 void StartOptionsTest::settings_data()
@@ -283,6 +285,44 @@ void StartOptionsTest::aModeAddsItsOwnOptions()
     QVERIFY(help.contains(QLatin1String("\nBlad:\n  --blad BESTAND")));
     QVERIFY(help.contains(QLatin1String("--term1-kleiner-dan GRENS")));
     QVERIFY(!help.contains(QLatin1String("--vergrendeld")));
+}
+
+// The window and a way of running that one of its options chooses, read
+// together: each keeps its own options, and the help lists both.
+void StartOptionsTest::aWayOfRunningIsChosenByItsOption_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("fout");
+    QTest::addColumn<QStringList>("given");
+    QTest::newRow("the window") << "--vergrendeld --model 2" << "" << QStringList{"vergrendeld"};
+    QTest::newRow("the sheet") << "--blad b.pdf --met-oplossingen --model 2" << ""
+                               << QStringList{"blad", "met-oplossingen"};
+    QTest::newRow("the sheet's option without the sheet")
+        << "--met-oplossingen" << "rekenbrug: --met-oplossingen hoort bij --blad." << QStringList{};
+    QTest::newRow("the window's option with the sheet")
+        << "--vergrendeld --blad b.pdf" << "rekenbrug: --vergrendeld hoort niet bij --blad." << QStringList{};
+    QTest::newRow("a value that is wrong comes first")
+        << "--met-oplossingen --model 3" << "rekenbrug: --model vraagt 1 of 2, niet \"3\"." << QStringList{};
+}
+
+void StartOptionsTest::aWayOfRunningIsChosenByItsOption()
+{
+    QFETCH(QString, line);
+    QFETCH(QString, fout);
+    QFETCH(QStringList, given);
+    const EigenOpties sheet{QStringLiteral("Blad"), kSheetOptions, QStringLiteral("blad")};
+    const std::array ways{VensterOpties(), sheet};
+    const Opdrachtregel read = LeesOpdrachtregel(Command(line), ways);
+    QCOMPARE(read.fout, fout);
+    QStringList keys = read.eigen.keys();
+    keys.sort();
+    QCOMPARE(keys, given);
+    if (fout.isEmpty())
+        QCOMPARE(read.instellingen.model, 2);
+
+    const QString help = Hulptekst(ways);
+    QVERIFY(help.contains(QLatin1String("\nVenster:\n  --vergrendeld")));
+    QVERIFY(help.indexOf(QLatin1String("\nBlad:\n  --blad BESTAND")) > help.indexOf(QLatin1String("\nVenster:")));
 }
 
 QTEST_GUILESS_MAIN(StartOptionsTest)

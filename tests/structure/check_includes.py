@@ -4,7 +4,9 @@ and app/ use window/, window/ uses toolkit/, and nothing runs back up. The
 includes of app/ outside those layers are the record of the exercise state
 (exercise/Oefening.h) and the reading of the command line
 (settings/StartOptions.h), which the program entry needs before the window
-exists; neither includes anything of the program. Inside toolkit/ the
+exists, and the worksheet's way of running (worksheet/SheetMode.h), which
+the program entry chooses instead of the window; these include nothing of
+the program beyond the reading of the command line. Inside toolkit/ the
 includes form no circle.
 
 usage: check_includes.py SOURCE_DIR
@@ -17,11 +19,12 @@ from pathlib import Path
 ALLOWED = {
     "toolkit": set(),
     "window": {"toolkit"},
-    "app": {"toolkit", "window", "exercise/Oefening.h", "settings/StartOptions.h"},
+    "app": {"toolkit", "window", "exercise/Oefening.h", "settings/StartOptions.h", "worksheet/SheetMode.h"},
     "exercise": {"toolkit", "window", "app", "settings"},
     "answers": {"toolkit", "window", "app"},
     "settings": {"toolkit", "window", "app"},
     "help": {"toolkit", "window", "app"},
+    "worksheet": {"toolkit", "window", "app", "settings"},
 }
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 

@@ -19,6 +19,7 @@ private slots:
     void randomizeNeverRepeatsADraw();
     void scriptedRandomReplaysAndRestores();
     void replayableRandomReplaysARun();
+    void seededModeReplaysARun();
     void scriptedRandomRefusesWhatItCannotGive_data();
     void scriptedRandomRefusesWhatItCannotGive();
     void intToStr_data();
@@ -118,6 +119,35 @@ void RuntimeTest::replayableRandomReplaysARun()
     QVERIFY(DrawsOfARun(other) != run);
     // Each reseeding still starts a sequence of its own.
     QVERIFY(run.mid(0, 8) != run.mid(8, 8) && run.mid(8, 8) != run.mid(16, 8));
+}
+
+void RuntimeTest::seededModeReplaysARun()
+{
+    // The program's own generator, as a worksheet made with a seed uses it:
+    // the same start gives the same run, reseeding and all.
+    const auto run = [](std::uint64_t start) {
+        RandomizeFrom(start);
+        QList<int> draws{Random(89)};
+        for (int exercise = 0; exercise < 3; ++exercise) {
+            Randomize();
+            for (int k = 0; k < 8; ++k)
+                draws << Random(89);
+        }
+        return draws;
+    };
+    const QList<int> seven = run(7);
+    QCOMPARE(run(7), seven);
+    QVERIFY(run(8) != seven);
+    QVERIFY(seven.mid(1, 8) != seven.mid(9, 8) && seven.mid(9, 8) != seven.mid(17, 8));
+
+    // Back to the clock: the next seeding is not the series' next one.
+    RandomizeFrom(7);
+    RandomizeFromClock();
+    Randomize();
+    QList<int> fromClock;
+    for (int k = 0; k < 8; ++k)
+        fromClock << Random(89);
+    QVERIFY(fromClock != seven.mid(1, 8));
 }
 
 void RuntimeTest::scriptedRandomRefusesWhatItCannotGive_data()
