@@ -50,8 +50,7 @@ int main(int argc, char* argv[])
     // The pointer away from the window, the caret shown and not blinking.
     QCursor::setPos(0, 0);
     QApplication::setCursorFlashTime(0);
-    ReplayableRandom draws(18);
-    RandomSourceGuard guard(draws);
+    SeededRun draws(18);
     WindowFixture f;
     Shoot(f, "1-open");
     f.type("1");

@@ -128,8 +128,7 @@ void MonkeyTest::randomInputKeepsTheWindowWhole()
     qInfo("seed %llu, %llu events", seed, events);
 
     previous = qInstallMessageHandler(QuietPlatform);
-    ReplayableRandom draws(seed);
-    RandomSourceGuard replay(draws);
+    SeededRun draws(seed);
     WindowFixture f;
     NoMessageBoxes noBoxes;
     const WindowInvariants invariants(f.form());

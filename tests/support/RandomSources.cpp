@@ -3,16 +3,6 @@
 #include <stdexcept>
 #include <string>
 
-ReplayableRandom::ReplayableRandom(std::uint64_t seed) : seed_(seed)
-{
-    generator_.Seed(seed);
-}
-
-void ReplayableRandom::Seed(std::uint64_t)
-{
-    generator_.Seed(seed_ + ++seedings_);
-}
-
 int ScriptedRandom::Next(int n)
 {
     if (values_.empty())

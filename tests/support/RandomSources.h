@@ -1,8 +1,8 @@
 // Sources of random draws that the tests, the benchmarks and the guide's
 // pictures put in the place of the program's generator (toolkit/System.h):
 // a scripted sequence, so that an exercise can be made to order, and the
-// program's own generator reseeded from a fixed seed, so that a whole run
-// can be replayed.
+// program's own generator in its seeded mode, started afresh, so that a
+// whole run can be replayed.
 #pragma once
 
 #include "toolkit/System.h"
@@ -10,22 +10,6 @@
 #include <cstdint>
 #include <deque>
 #include <initializer_list>
-
-// The program's generator with a reseeding that does not look at the clock:
-// each Randomize() gives the next seed of a series that starts from the
-// given one, so that a run of the program can be replayed draw for draw.
-class ReplayableRandom final : public RandomSource
-{
-public:
-    explicit ReplayableRandom(std::uint64_t seed);
-    void Seed(std::uint64_t) override;
-    int Next(int n) override { return generator_.Next(n); }
-
-private:
-    PcgRandom generator_;
-    std::uint64_t seed_;
-    std::uint64_t seedings_ = 0;
-};
 
 // Hands out the given values in order, ignores reseeding; a value outside
 // 0 .. n - 1, or running out of values, throws std::logic_error.
@@ -53,4 +37,20 @@ public:
 
 private:
     RandomSource* previous_;
+};
+
+// The program's generator in its seeded mode for as long as this lives,
+// from a state of its own, so that the run replays draw for draw whatever
+// was drawn before it.
+class SeededRun
+{
+public:
+    explicit SeededRun(std::uint64_t seed) : guard_(generator_) { RandomizeFrom(seed); }
+    ~SeededRun() { RandomizeFromClock(); }
+    SeededRun(const SeededRun&) = delete;
+    SeededRun& operator=(const SeededRun&) = delete;
+
+private:
+    PcgRandom generator_;
+    RandomSourceGuard guard_;
 };

@@ -18,7 +18,6 @@ private slots:
     void randomStaysInRange();
     void randomizeNeverRepeatsADraw();
     void scriptedRandomReplaysAndRestores();
-    void replayableRandomReplaysARun();
     void seededModeReplaysARun();
     void scriptedRandomRefusesWhatItCannotGive_data();
     void scriptedRandomRefusesWhatItCannotGive();
@@ -92,33 +91,6 @@ void RuntimeTest::scriptedRandomReplaysAndRestores()
     // The program's own generator is back.
     for (int i = 0; i < 100; ++i)
         QVERIFY(Random(5) < 5);
-}
-
-namespace {
-
-// Three exercises' worth of reseeding and drawing, as the program does it.
-QList<int> DrawsOfARun(RandomSource& source)
-{
-    RandomSourceGuard guard(source);
-    QList<int> draws;
-    for (int exercise = 0; exercise < 3; ++exercise) {
-        Randomize();
-        for (int k = 0; k < 8; ++k)
-            draws << Random(89);
-    }
-    return draws;
-}
-
-}  // namespace
-
-void RuntimeTest::replayableRandomReplaysARun()
-{
-    ReplayableRandom first(7), second(7), other(8);
-    const QList<int> run = DrawsOfARun(first);
-    QCOMPARE(DrawsOfARun(second), run);
-    QVERIFY(DrawsOfARun(other) != run);
-    // Each reseeding still starts a sequence of its own.
-    QVERIFY(run.mid(0, 8) != run.mid(8, 8) && run.mid(8, 8) != run.mid(16, 8));
 }
 
 void RuntimeTest::seededModeReplaysARun()
