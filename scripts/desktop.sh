@@ -1,9 +1,36 @@
 # A desktop of its own for a script that runs the real program: a virtual
 # X server on a free display with the openbox window manager. Sourced by
-# the smoke test and the guide's pictures; the caller sets $work to a
-# scratch folder and calls stop_desktop when it ends.
+# the tests that run the program under X and by the guide's pictures.
+# Sourcing it makes a scratch folder, $work; the desktop, the folder and a
+# program started on the desktop whose process is in $app_pid end with the
+# script.
 
-xvfb_pid= wm_pid=
+xvfb_pid= wm_pid= app_pid=
+work=$(mktemp -d)
+trap end_desktop_script EXIT
+
+end_desktop_script() {
+    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null && wait "$app_pid" 2>/dev/null
+    stop_desktop
+    rm -rf "$work"
+}
+
+# Ends the script as a skipped test (status 77) when a tool it needs is
+# missing; $installer names what installs the tools.
+require_tools() {
+    local tool
+    for tool in "$@"; do
+        if ! command -v "$tool" >/dev/null; then
+            echo "SKIP: $tool is not installed (${installer:-./test} installs it)"
+            exit 77
+        fi
+    done
+}
+
+fail() {
+    echo "FAIL: $*"
+    exit 1
+}
 
 # Polls a command until it succeeds, for at most $1 tenths of a second.
 wait_for() {

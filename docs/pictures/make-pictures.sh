@@ -9,20 +9,9 @@
 set -euo pipefail
 driver=$1 out=$2
 
-for tool in Xvfb openbox xprop convert pdftoppm; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "SKIP: $tool is not installed (scripts/guide-pictures.sh installs it)"
-        exit 77
-    fi
-done
-
-work=$(mktemp -d)
+installer=scripts/guide-pictures.sh
 . "$(dirname "$0")/../../scripts/desktop.sh"
-cleanup() {
-    stop_desktop
-    rm -rf "$work"
-}
-trap cleanup EXIT
+require_tools Xvfb openbox xprop convert pdftoppm
 
 fail() {
     echo "make-pictures: $*" >&2

@@ -12,27 +12,8 @@ set -uo pipefail
 program=$1
 options=(--term2-kleiner-dan 50 --model 2 --term2-tientallen --bewerking aftrekken --term1-kleiner-dan 50)
 
-for tool in Xvfb openbox xdotool xwininfo import compare; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "SKIP: $tool is not installed (./test installs it)"
-        exit 77
-    fi
-done
-
-work=$(mktemp -d)
-app_pid=
 . "$(dirname "$0")/../../scripts/desktop.sh"
-cleanup() {
-    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null && wait "$app_pid" 2>/dev/null
-    stop_desktop
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "FAIL: $*"
-    exit 1
-}
+require_tools Xvfb openbox xdotool xwininfo import compare
 
 start_desktop 1024x768 || fail "no desktop to run the program on"
 

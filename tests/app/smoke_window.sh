@@ -13,27 +13,8 @@ title='Rekenbrug v.6.01(QDL)'
 screen_w=1280
 screen_h=1024
 
-for tool in Xvfb openbox xdotool xwininfo xprop; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "SKIP: $tool is not installed (./test installs it)"
-        exit 77
-    fi
-done
-
-work=$(mktemp -d)
-app_pid=
 . "$(dirname "$0")/../../scripts/desktop.sh"
-cleanup() {
-    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null && wait "$app_pid" 2>/dev/null
-    stop_desktop
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "FAIL: $*"
-    exit 1
-}
+require_tools Xvfb openbox xdotool xwininfo xprop
 
 start_desktop "${screen_w}x${screen_h}" || fail "no desktop to run the program on"
 

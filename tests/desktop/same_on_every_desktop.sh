@@ -12,30 +12,13 @@
 set -uo pipefail
 shots=$1 program=$2
 
-for tool in Xvfb openbox xprop xdotool import convert; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "SKIP: $tool is not installed (./test installs it)"
-        exit 77
-    fi
-done
+. "$(dirname "$0")/../../scripts/desktop.sh"
+require_tools Xvfb openbox xprop xdotool import convert
 plugin=$(find /usr/lib -path '*qt6/plugins/platformthemes/libqgtk3.so' -print -quit 2>/dev/null)
 if [ -z "$plugin" ]; then
     echo "SKIP: Qt's GTK platform theme is not installed (Debian package qt6-gtk-platformtheme; ./test installs it)"
     exit 77
 fi
-
-work=$(mktemp -d)
-. "$(dirname "$0")/../../scripts/desktop.sh"
-cleanup() {
-    stop_desktop
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "FAIL: $*"
-    exit 1
-}
 
 # In a build with the sanitizers, the GTK theme's libraries keep memory
 # until the process ends that the leak check would count against the
