@@ -3,7 +3,6 @@
 // file, for 12 exercises (the default) and 40.
 #include "worksheet/SheetFile.h"
 
-#include <QApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -37,16 +36,3 @@ void WriteSheet(benchmark::State& state)
 BENCHMARK(WriteSheet)->ArgName("exercises")->Arg(12)->Arg(40)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    // As the program makes a sheet: off screen.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -33,6 +33,19 @@ def check(condition, message):
         raise Failure(message)
 
 
+def run(main, usage, passed):
+    """Runs main(program) with the program named on the command line and
+    ends with PASS or FAIL and the test's exit status."""
+    if len(sys.argv) != 2:
+        sys.exit(usage)
+    try:
+        main(sys.argv[1])
+    except Failure as failure:
+        print(f"FAIL: {failure}", flush=True)
+        sys.exit(1)
+    print(f"PASS: {passed}", flush=True)
+
+
 def poll(condition, what, timeout=WAIT, interval=0.05, pump=None):
     """Waits until condition() gives a true value and returns it."""
     deadline = time.monotonic() + timeout

@@ -1,6 +1,6 @@
 """A screen reader's walk through Rekenbrug, over the accessibility bus.
 
-Run inside a D-Bus session of its own (screen_reader.sh does that). Starts
+Run inside a D-Bus session of its own (reader_session.sh does that). Starts
 the desktop of desktop.py and the program, then works exercises as a child
 with a screen reader would, with nothing but what the bus offers: it reads
 the exercise, types the answers through the fields' editable text, checks
@@ -17,9 +17,8 @@ usage: screen_reader.py PATH/TO/rekenbrug
 
 import re
 import subprocess
-import sys
 
-from desktop import START, WAIT, Desktop, Failure, answers_for, check, log, poll
+from desktop import START, WAIT, Desktop, Failure, answers_for, check, log, poll, run
 
 TITLE = "Rekenbrug v.6.01(QDL)"
 
@@ -398,11 +397,5 @@ def main(program):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 2:
-        sys.exit(__doc__)
-    try:
-        main(sys.argv[1])
-    except Failure as failure:
-        print(f"FAIL: {failure}", flush=True)
-        sys.exit(1)
-    print("PASS: read, answered, checked, finished and went on through the accessibility bus", flush=True)
+    run(main, __doc__,
+        "read, answered, checked, finished and went on through the accessibility bus")

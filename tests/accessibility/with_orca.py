@@ -1,6 +1,6 @@
 """A child works Rekenbrug with Orca, the screen reader of the Debian desktop.
 
-Run inside a D-Bus session of its own (with_orca.sh does that). Starts the
+Run inside a D-Bus session of its own (reader_session.sh does that). Starts the
 desktop of desktop.py and Orca with a voice of none, so that Orca decides
 everything it would say and writes it to its record (a line
 "SPEECH OUTPUT: '...'" for each utterance) without making a sound, then the
@@ -17,9 +17,8 @@ import json
 import os
 import re
 import subprocess
-import sys
 
-from desktop import START, WAIT, Desktop, Failure, answers_for, check, log, poll
+from desktop import START, WAIT, Desktop, Failure, answers_for, check, log, poll, run
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
@@ -260,11 +259,5 @@ def main(program):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 2:
-        sys.exit(__doc__)
-    try:
-        main(sys.argv[1])
-    except Failure as failure:
-        print(f"FAIL: {failure}", flush=True)
-        sys.exit(1)
-    print("PASS: Orca said the exercises, the fields, the verdicts and the points", flush=True)
+    run(main, __doc__,
+        "Orca said the exercises, the fields, the verdicts and the points")
