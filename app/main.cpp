@@ -1,3 +1,4 @@
+#include "app/NoDisplay.h"
 #include "app/QtDutch.h"
 #include "app/Unit1.h"
 #include "settings/StartOptions.h"
@@ -6,6 +7,7 @@
 #include <QApplication>
 #include <array>
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -47,7 +49,9 @@ int main(int argc, char* argv[])
     for (const QString& melding : opdracht.meldingen)
         Schrijf(stderr, melding + u'\n');
 
+    std::optional<ZonderSchermMelding> zonderScherm(std::in_place);
     QApplication app(argc, argv);
+    zonderScherm.reset();
     InstallQtDutch();
     Application->Initialize();
     Application->HintHidePause = 5000;

@@ -3,7 +3,8 @@
 // the terminal, in Dutch, before any window is opened, and a wrong one
 // ends with status 2 and one line on standard error. The program is asked
 // for the X11 platform with no X server to reach, so that anything that
-// needed a display would fail.
+// needed a display would fail; a window asked for ends with status 1 and
+// one Dutch line, not with Qt's abort.
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -83,6 +84,12 @@ void CommandLineTest::answeredWithoutDisplay_data()
                                            << "rekenbrug: --vergrendeld neemt geen waarde, ook niet \"ja\".\n";
     QTest::newRow("a file name") << QStringList{"blad.pdf"} << 2 << ""
                                  << "rekenbrug: \"blad.pdf\" is geen optie; rekenbrug --help toont alle opties.\n";
+    const QString noDisplay = QStringLiteral(
+        "rekenbrug: geen beeldscherm gevonden om het venster op te openen; start Rekenbrug op het bureaublad (een "
+        "werkblad maken kan ook zonder: rekenbrug --help).\n");
+    QTest::newRow("a window") << QStringList{} << 1 << "" << noDisplay;
+    QTest::newRow("a window with settings") << QStringList{"--model", "2", "--bewerking", "beide"} << 1 << ""
+                                            << noDisplay;
     QTest::newRow("wrong among good ones") << QStringList{"--term1-kleiner-dan", "47", "--model", "0"} << 2 << ""
                                            << "rekenbrug: --model vraagt 1 of 2, niet \"0\".\n";
 }
