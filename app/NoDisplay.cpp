@@ -1,7 +1,8 @@
 #include "app/NoDisplay.h"
 
+#include "settings/StartOptions.h"
+
 #include <QString>
-#include <cstdio>
 #include <cstdlib>
 #include <vector>
 
@@ -26,9 +27,9 @@ void Ontvang(QtMsgType soort, const QMessageLogContext& plaats, const QString& t
 {
     if (soort == QtFatalMsg) {
         // Only the platform plugin is fatal while the application is made.
-        std::fputs("rekenbrug: geen beeldscherm gevonden om het venster op te openen; start Rekenbrug op het "
-                   "bureaublad (een werkblad maken kan ook zonder: rekenbrug --help).\n",
-                   stderr);
+        SchrijfNaar(stderr, Meldregel(QStringLiteral("geen beeldscherm gevonden om het venster op te openen; start "
+                                                     "Rekenbrug op het bureaublad (een werkblad maken kan ook "
+                                                     "zonder: rekenbrug --help).\n")));
         std::_Exit(ZonderSchermMelding::kGeenScherm);
     }
     bewaard.push_back({soort, plaats.file, plaats.line, plaats.function, plaats.category, tekst});

@@ -6,20 +6,7 @@
 
 #include <QApplication>
 #include <array>
-#include <cstdio>
 #include <optional>
-
-namespace {
-
-// The exit status of a command line that cannot be run.
-constexpr int kVerkeerdeOpdracht = 2;
-
-void Schrijf(std::FILE* stroom, const QString& tekst)
-{
-    std::fputs(tekst.toLocal8Bit().constData(), stroom);
-}
-
-}  // namespace
 
 int main(int argc, char* argv[])
 {
@@ -33,13 +20,13 @@ int main(int argc, char* argv[])
     const Opdrachtregel opdracht = LeesOpdrachtregel(arguments, wijzen);
     switch (opdracht.vraag) {
     case Opdrachtregel::Vraag::Hulp:
-        Schrijf(stdout, Hulptekst(wijzen));
+        SchrijfNaar(stdout, Hulptekst(wijzen));
         return 0;
     case Opdrachtregel::Vraag::Versie:
-        Schrijf(stdout, Versietekst());
+        SchrijfNaar(stdout, Versietekst());
         return 0;
     case Opdrachtregel::Vraag::Fout:
-        Schrijf(stderr, opdracht.fout + u'\n');
+        SchrijfNaar(stderr, opdracht.fout + u'\n');
         return kVerkeerdeOpdracht;
     case Opdrachtregel::Vraag::Starten:
         break;
@@ -47,7 +34,7 @@ int main(int argc, char* argv[])
     if (opdracht.Gegeven(kWerkblad))
         return SchrijfWerkblad(opdracht, argc, argv);
     for (const QString& melding : opdracht.meldingen)
-        Schrijf(stderr, melding + u'\n');
+        SchrijfNaar(stderr, melding + u'\n');
 
     std::optional<ZonderSchermMelding> zonderScherm(std::in_place);
     QApplication app(argc, argv);

@@ -14,6 +14,11 @@ QString Meldregel(const QString& tekst)
     return QStringLiteral("rekenbrug: ") + tekst;
 }
 
+void SchrijfNaar(std::FILE* stroom, const QString& tekst)
+{
+    std::fputs(tekst.toLocal8Bit().constData(), stroom);
+}
+
 namespace {
 
 // The largest limit: the boxes take two characters.

@@ -17,6 +17,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <cstdio>
 #include <span>
 
 enum class Bewerking { Optellen, Aftrekken, OptellenEnAftrekken };
@@ -73,8 +74,14 @@ struct Opdrachtregel
     bool Gegeven(const QString& naam) const { return eigen.contains(naam); }
 };
 
+// The exit status of a command line that cannot be carried out.
+inline constexpr int kVerkeerdeOpdracht = 2;
+
 // A line for standard error, after the program's name.
 QString Meldregel(const QString& tekst);
+// Writes a text to standard output or standard error as the terminal
+// reads it.
+void SchrijfNaar(std::FILE* stroom, const QString& tekst);
 // The line that refuses an option's value and says what it accepts.
 QString Weigering(const Optie& optie, const QString& waarde);
 

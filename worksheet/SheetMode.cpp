@@ -4,18 +4,9 @@
 #include "worksheet/SheetFile.h"
 
 #include <QApplication>
-#include <cstdio>
 #include <vector>
 
 namespace {
-
-// The exit status of a sheet that could not be made.
-constexpr int kNietGemaakt = 2;
-
-void Schrijf(std::FILE* stroom, const QString& tekst)
-{
-    std::fputs(tekst.toLocal8Bit().constData(), stroom);
-}
 
 // Standard error carries the sheet's own lines, a failure in one line of
 // Dutch. Qt's notes on its surroundings (such as an unset XDG_RUNTIME_DIR on
@@ -23,7 +14,7 @@ void Schrijf(std::FILE* stroom, const QString& tekst)
 void AlleenFouten(QtMsgType soort, const QMessageLogContext& context, const QString& bericht)
 {
     if (soort == QtCriticalMsg || soort == QtFatalMsg)
-        Schrijf(stderr, qFormatLogMessage(soort, context, bericht) + u'\n');
+        SchrijfNaar(stderr, qFormatLogMessage(soort, context, bericht) + u'\n');
 }
 
 QString Gemaakt(const WerkbladVraag& vraag, std::uint32_t nummer)
@@ -42,11 +33,11 @@ int SchrijfWerkblad(const Opdrachtregel& opdracht, int argc, char** argv)
     const WerkbladVraag vraag = LeesWerkbladVraag(opdracht);
     const QString fout = vraag.fout.isEmpty() ? WaaromNietTeSchrijven(vraag.bestand, vraag.overschrijven) : vraag.fout;
     if (!fout.isEmpty()) {
-        Schrijf(stderr, fout + u'\n');
-        return kNietGemaakt;
+        SchrijfNaar(stderr, fout + u'\n');
+        return kVerkeerdeOpdracht;
     }
     for (const QString& melding : opdracht.meldingen)
-        Schrijf(stderr, melding + u'\n');
+        SchrijfNaar(stderr, melding + u'\n');
 
     // The window that makes the exercises is never shown: the offscreen
     // platform needs no display, and a terminal over ssh or a server will
@@ -62,9 +53,9 @@ int SchrijfWerkblad(const Opdrachtregel& opdracht, int argc, char** argv)
     const std::uint32_t nummer = vraag.nummer ? *vraag.nummer : NieuwBladnummer();
     const Werkblad blad = MaakWerkblad(opdracht.instellingen, vraag.aantal, nummer);
     if (const QString mislukt = SchrijfPdf(vraag.bestand, blad, vraag.antwoorden); !mislukt.isEmpty()) {
-        Schrijf(stderr, mislukt + u'\n');
-        return kNietGemaakt;
+        SchrijfNaar(stderr, mislukt + u'\n');
+        return kVerkeerdeOpdracht;
     }
-    Schrijf(stdout, Gemaakt(vraag, nummer));
+    SchrijfNaar(stdout, Gemaakt(vraag, nummer));
     return 0;
 }
