@@ -103,9 +103,14 @@ void TellShown(QWidget* window)
     Q_UNUSED(observing);
 
     auto& told = Told();
+    // Until a reader listens nothing is kept (and nothing looked up: this
+    // runs after every handler).
+    if (!QAccessible::isActive()) {
+        told.clear();
+        return;
+    }
     QDBusConnection bus(kBridge);
-    // Until a reader listens nothing is kept.
-    if (!QAccessible::isActive() || !bus.isConnected()) {
+    if (!bus.isConnected()) {
         told.clear();
         return;
     }
