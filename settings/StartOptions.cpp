@@ -70,15 +70,16 @@ QString Woord(const QString& waarde)
 const std::array<InstellingOptie, 6>& InstellingOpties()
 {
     static const QString kTiental = QStringLiteral("een getal van 10 tot en met 90 (een tiental, zoals 50)");
+    static const QString kGrensVerbeterd = QStringLiteral("een grens is een tiental van 10 tot en met 90");
     static const std::array<InstellingOptie, 6> opties{{
         {{QStringLiteral("term1-kleiner-dan"), QStringLiteral("GRENS"),
           QStringLiteral("Term1 kleiner dan GRENS: 10, 20, ... of 90"), kTiental},
          [](const QString& w, StartInstellingen& s) { return LeesGrens(w, s.term1Grens); },
-         QStringLiteral("een grens is een tiental van 10 tot en met 90")},
+         kGrensVerbeterd},
         {{QStringLiteral("term2-kleiner-dan"), QStringLiteral("GRENS"),
           QStringLiteral("Term2 kleiner dan GRENS: 10, 20, ... of 90"), kTiental},
          [](const QString& w, StartInstellingen& s) { return LeesGrens(w, s.term2Grens); },
-         QStringLiteral("een grens is een tiental van 10 tot en met 90")},
+         kGrensVerbeterd},
         {{QStringLiteral("term1-tientallen"), {}, QStringLiteral("Term1 alleen tientallen"), {}},
          [](const QString&, StartInstellingen& s) {
              s.term1Tientallen = true;
