@@ -44,18 +44,38 @@ wait_for() {
 }
 
 # Starts the X server (the screen size as WIDTHxHEIGHT, 1280x1024 unless
-# given) and the window manager, and points DISPLAY at them; false when one
-# of them did not come up.
+# given) and the window manager, and points DISPLAY at them; false when
+# they did not come up. Now and then, with other X servers starting at the
+# same moment, the window manager cannot open the display that the X server
+# reported ("server already running" in the X server's log): then both
+# start again, on another display.
 start_desktop() {
-    local screen=${1:-1280x1024}
+    local attempt
+    for attempt in 1 2 3; do
+        start_x_server "${1:-1280x1024}" || return 1
+        start_window_manager && return 0
+        echo "the window manager could not open $DISPLAY; again" >&2
+        stop_desktop
+    done
+    echo "openbox did not start:" >&2
+    cat "$work/openbox.log" "$work/xvfb.log" >&2
+    return 1
+}
+
+start_x_server() {
     # A free display: the X server picks the number and reports it. The
     # report of an earlier desktop must not be taken for it.
     rm -f "$work/display"
-    Xvfb -displayfd 3 -screen 0 "${screen}x24" -dpi 96 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    Xvfb -displayfd 3 -screen 0 "$1x24" -dpi 96 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
     xvfb_pid=$!
     wait_for 100 test -s "$work/display" || { echo "the X server did not start" >&2; return 1; }
     export DISPLAY=":$(cat "$work/display")"
     unset WAYLAND_DISPLAY QT_QPA_PLATFORM QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_FONT_DPI
+}
+
+# Up when it has marked the root window as managed; false when it ended
+# or took more than a minute.
+start_window_manager() {
     # The title bar in the window's own typeface rather than whatever "sans"
     # means on this machine, so that a picture of the framed window is the
     # same on every machine that builds the program.
@@ -66,8 +86,8 @@ start_desktop() {
     fi
     openbox "${config[@]}" >"$work/openbox.log" 2>&1 &
     wm_pid=$!
-    wait_for 100 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
-        { echo "openbox did not start" >&2; return 1; }
+    wait_for 600 sh -c "! kill -0 $wm_pid || xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'" &&
+        kill -0 "$wm_pid" 2>/dev/null
 }
 
 stop_desktop() {
