@@ -58,11 +58,9 @@ public:
     void Term2AlleenTientallenClick(TObject* Sender);
     void Model1Click(TObject* Sender);
     void Model2Click(TObject* Sender);
-    // The settings given on the command line, put in place after creation
-    // and before the first exercise; and the lock that keeps them for the
-    // run (settings/).
+    // Settings given before the window opens, put in place after creation
+    // and before the first exercise (settings/).
     void ZetStartInstellingen(const StartInstellingen& instellingen);
-    void VergrendelInstellingen();
 
     // Context help (help/).
     void GroupBox1MouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
