@@ -25,6 +25,8 @@ ALLOWED = {
     "settings": {"toolkit", "window", "app"},
     "help": {"toolkit", "window", "app"},
     "worksheet": {"toolkit", "window", "app", "settings"},
+    "results": {"toolkit", "window", "app"},
+    "overview": {"toolkit", "window", "app", "results"},
 }
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 
