@@ -104,6 +104,7 @@ Klasresultaten VerzamelResultaten(const QString& map, const Periode& lezen, cons
 
     uit.overgeslagen = LeesResultaten(map, [&](const Gelezen& g) {
         const Cellen& c = g.cellen;
+        ++uit.gelezen;
         const QDate dag = Datum(c[kDatum]);
         if (!dag.isValid()) {
             uit.overgeslagen << QStringLiteral("%1: een regel zonder datum; overgeslagen.").arg(g.bestand);

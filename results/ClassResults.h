@@ -42,6 +42,7 @@ struct Klasresultaten
     QList<Kindresultaten> kinderen;  // in the order of their names
     QStringList overgeslagen;        // a Dutch line for each file or line passed over
     int regels = 0;                  // lines counted
+    int gelezen = 0;                 // whole lines in MAP, in the period or not
 
     const Kindresultaten* Kind(const QString& naam) const;
 };

@@ -26,7 +26,7 @@ ALLOWED = {
     "help": {"toolkit", "window", "app"},
     "worksheet": {"toolkit", "window", "app", "settings"},
     "results": {"toolkit", "window", "app"},
-    "overview": {"toolkit", "window", "app", "results"},
+    "overview": {"toolkit", "window", "app", "exercise", "results"},
 }
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 
