@@ -14,12 +14,14 @@ QString VeiligeNaam(const QString& naam)
         else
             veilig += c;
     }
-    // Windows drops dots and blanks at the end of a name.
+    // No way up or out of MAP, and no hidden folder; Windows drops dots and
+    // blanks at the end of a name.
+    while (veilig.contains(QLatin1String("..")))
+        veilig.replace(QLatin1String(".."), QLatin1String("."));
     while (veilig.endsWith(u'.') || veilig.endsWith(u' '))
         veilig.chop(1);
-    // A name of dots alone ("." or "..") is no name of a child.
-    if (veilig.isEmpty() || veilig.count(u'.') == veilig.size())
-        return {};
+    while (veilig.startsWith(u'.') || veilig.startsWith(u' '))
+        veilig.remove(0, 1);
     return veilig.left(100);
 }
 

@@ -44,15 +44,16 @@ Oordeel Beoordeel(bool getoond, const QString& getypt, const QString& oplossing)
 }
 
 Oefeningvolger::Oefeningvolger(TForm1& form, QString leerling, QString computer, Uitvoer uitvoer)
-    : form_(form), leerling_(std::move(leerling)), computer_(std::move(computer)), uitvoer_(std::move(uitvoer)),
+    : form_(&form), leerling_(std::move(leerling)), computer_(std::move(computer)), uitvoer_(std::move(uitvoer)),
       run_(RunId())
 {
-    form_.OpOefening = [this](TForm1::Gebeurtenis g) { Gebeurd(g); };
+    form.OpOefening = [this](TForm1::Gebeurtenis g) { Gebeurd(g); };
 }
 
 Oefeningvolger::~Oefeningvolger()
 {
-    form_.OpOefening = nullptr;
+    if (form_)
+        form_->OpOefening = nullptr;
 }
 
 void Oefeningvolger::Einde()
@@ -65,8 +66,8 @@ Moment Oefeningvolger::Velden() const
     Moment m;
     m.gezien = true;
     for (int v = 0; v < kVelden; ++v) {
-        const TEdit* veld = form_.*kVeldVan[v].field;
-        const TLabel* oplossing = form_.*kVeldVan[v].solution;
+        const TEdit* veld = (*form_).*kVeldVan[v].field;
+        const TLabel* oplossing = (*form_).*kVeldVan[v].solution;
         m.velden[v] = {veld->Visible() ? veld->Text() : QString(),
                        Beoordeel(veld->Visible(), veld->Text(), oplossing->Caption())};
     }
@@ -79,7 +80,7 @@ void Oefeningvolger::Gebeurd(TForm1::Gebeurtenis gebeurtenis)
     if (gebeurtenis == G::Getoond) {
         Verlaat();
         Oefenregel r;
-        const TForm1& f = form_;
+        const TForm1& f = *form_;
         r.instelling = {f.Max->Text().toInt(),   f.Max1->Text().toInt(),      f.Term1AlleenTientallen->Checked(),
                         f.Term2AlleenTientallen->Checked(), Bewerkingen(f), f.Model1->Checked() ? 1 : 2};
         open_ = r;
@@ -99,16 +100,16 @@ void Oefeningvolger::Gebeurd(TForm1::Gebeurtenis gebeurtenis)
     }
     open_->afgemaakt = true;
     open_->afronden = Velden();
-    open_->punt = form_.Oefening.OefeningGoed;
+    open_->punt = form_->Oefening.OefeningGoed;
     Lever(*open_);
     open_.reset();
 }
 
 void Oefeningvolger::LeesTermen()
 {
-    open_->term1 = form_.Oefening.Term1;
-    open_->term2 = form_.Oefening.Term2;
-    open_->min = form_.Label5->Caption() == QLatin1String("-");
+    open_->term1 = form_->Oefening.Term1;
+    open_->term2 = form_->Oefening.Term2;
+    open_->min = form_->Label5->Caption() == QLatin1String("-");
 }
 
 void Oefeningvolger::Verlaat()

@@ -9,6 +9,7 @@
 #include "results/Record.h"
 
 #include <QElapsedTimer>
+#include <QPointer>
 #include <functional>
 #include <optional>
 
@@ -38,7 +39,7 @@ private:
     Moment Velden() const;
     void Lever(Oefenregel& regel);
 
-    TForm1& form_;
+    QPointer<TForm1> form_;  // the program destroys the window as its loop ends
     QString leerling_;
     QString computer_;
     Uitvoer uitvoer_;
