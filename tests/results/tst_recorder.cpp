@@ -76,7 +76,8 @@ private slots:
         v.f.press(v.f->Label3);
         v.f.release(v.f->Label3);
         v.f.click(v.f->Som);
-        QTest::keyClick(v.f.window(), Qt::Key_Backspace);
+        v.f.key(Qt::Key_End);
+        v.f.key(Qt::Key_Backspace);
         v.f.type(QStringLiteral("2"));
         v.f.press(v.f->Label3);
         v.f.release(v.f->Label3);
