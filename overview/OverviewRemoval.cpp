@@ -82,28 +82,22 @@ Uitkomst VerwijderLeerling(const VerwijderVraag& vraag)
         return {0, QStringLiteral("Er zijn geen resultaten van %1 in %2; er is niets verwijderd.\n").arg(vraag.leerling, vraag.map), {}};
 
     int bestanden = 0, regels = 0;
-    QDate eerste, laatste;
     QDirIterator it(pad, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString bestand = it.next();
+    for (; it.hasNext(); it.next())
         ++bestanden;
-        QFile f(bestand);
-        if (!f.open(QIODevice::ReadOnly) || !IsResultatenbestand(bestand))
-            continue;
-        const QByteArray inhoud = f.readAll();
-        const Opgeruimd o = RuimBestandOp(inhoud, QDate(9999, 12, 31));
-        regels += o.weg;
-        // The dates of the first and the last line, for the teacher to check.
-        for (const QByteArray& r : inhoud.split('\n').mid(1)) {
-            const QDate dag = QDate::fromString(QString::fromLatin1(r.left(10)), Qt::ISODate);
-            if (!dag.isValid())
-                continue;
-            if (!eerste.isValid() || dag < eerste)
-                eerste = dag;
-            if (!laatste.isValid() || dag > laatste)
-                laatste = dag;
-        }
-    }
+    // Each exercise once, with the first and the last day, for the teacher
+    // to check.
+    QDate eerste, laatste;
+    LeesResultaten(pad, [&](const Gelezen& g) {
+        ++regels;
+        const QDate dag = QDate::fromString(QString::fromLatin1(g.cellen[kDatum]), Qt::ISODate);
+        if (!dag.isValid())
+            return;
+        if (!eerste.isValid() || dag < eerste)
+            eerste = dag;
+        if (!laatste.isValid() || dag > laatste)
+            laatste = dag;
+    });
     QString wat = QStringLiteral("de map %1 met %2 (%3").arg(pad, Bestanden(bestanden), Oefeningen(regels));
     if (eerste.isValid())
         wat += QStringLiteral(", van %1 tot en met %2").arg(DatumTekst(eerste), DatumTekst(laatste));
