@@ -102,6 +102,8 @@ Klasresultaten VerzamelResultaten(const QString& map, const Periode& lezen, cons
         r.inKlaslijst = true;
     }
 
+    QByteArray vorigeNaam;
+    qsizetype vorigKind = -1;
     uit.overgeslagen = LeesResultaten(map, [&](const Gelezen& g) {
         const Cellen& c = g.cellen;
         ++uit.gelezen;
@@ -112,18 +114,21 @@ Klasresultaten VerzamelResultaten(const QString& map, const Periode& lezen, cons
         }
         if (!lezen.Bevat(dag))
             return;
-        const QByteArray naamBytes = c[kLeerling].toByteArray();
-        auto gevonden = kindVan.constFind(naamBytes);
-        if (gevonden == kindVan.constEnd()) {
-            const QString naam = Naam(c[kLeerling]);
-            if (naam.isEmpty() || (!leerling.isEmpty() && naam != leerling)) {
-                gevonden = kindVan.insert(naamBytes, -1);
-            } else {
-                kind(naam);
-                gevonden = kindVan.insert(naamBytes, kindMetNaam.value(naam));
+        // A file holds the lines of one child: the name of the line before
+        // is most often this one's.
+        if (c[kLeerling] != vorigeNaam) {
+            vorigeNaam = c[kLeerling].toByteArray();
+            auto gevonden = kindVan.constFind(vorigeNaam);
+            if (gevonden == kindVan.constEnd()) {
+                const QString naam = Naam(c[kLeerling]);
+                const bool telt = !naam.isEmpty() && (leerling.isEmpty() || naam == leerling);
+                if (telt)
+                    kind(naam);
+                gevonden = kindVan.insert(vorigeNaam, telt ? kindMetNaam.value(naam) : -1);
             }
+            vorigKind = *gevonden;
         }
-        if (*gevonden < 0)
+        if (vorigKind < 0)
             return;
         std::array<Oordeel, kVelden> velden{};
         const bool afgemaakt = c[kAfgemaakt] == "ja";
@@ -142,16 +147,25 @@ Klasresultaten VerzamelResultaten(const QString& map, const Periode& lezen, cons
             uit.overgeslagen << QStringLiteral("%1: een regel met een onleesbaar getal; overgeslagen.").arg(g.bestand);
             return;
         }
-        Kindresultaten& k = uit.kinderen[*gevonden];
+        Kindresultaten& k = uit.kinderen[vorigKind];
         k.perDag[dag].Tel(afgemaakt, punt, keer, seconden, velden);
         ++uit.regels;
         if (!afgemaakt || !voorbeeldperiode.Bevat(dag))
             return;
         const int oorzaak = static_cast<int>(Ontleed(velden).oorzaak);
-        std::optional<RuwVoorbeeld>& voorbeeld = voorbeelden[*gevonden][oorzaak];
-        if (voorbeeld && (voorbeeld->dag > dag || (voorbeeld->dag == dag && voorbeeld->tijd > c[kTijd])))
+        std::optional<RuwVoorbeeld>& voorbeeld = voorbeelden[vorigKind][oorzaak];
+        if (!voorbeeld)
+            voorbeeld.emplace();
+        else if (voorbeeld->dag > dag || (voorbeeld->dag == dag && voorbeeld->tijd > c[kTijd]))
             return;
-        voorbeeld = RuwVoorbeeld{dag, c[kTijd].toByteArray(), g.ruw.toByteArray()};
+        // Copied into the buffers it has: no allocation for each newer line.
+        voorbeeld->dag = dag;
+        const auto kopieer = [](QByteArray& naar, QByteArrayView van) {
+            naar.resize(van.size());
+            std::copy(van.begin(), van.end(), naar.data());
+        };
+        kopieer(voorbeeld->tijd, c[kTijd]);
+        kopieer(voorbeeld->regel, g.ruw);
     });
     for (qsizetype i = 0; i < uit.kinderen.size(); ++i)
         for (int o = 0; o < kOorzaken; ++o)
