@@ -1,6 +1,7 @@
 #include "results/LineFormat.h"
 
 #include <QStringList>
+#include <cstring>
 
 using namespace regelindeling;
 
@@ -242,12 +243,11 @@ bool SplitsRegel(QByteArrayView regel, Cellen& cellen, QByteArray& ruimte)
             if (i < n && regel[i] != kScheiding)
                 return false;
         } else {
-            qsizetype eind = i;
-            while (eind < n && regel[eind] != kScheiding) {
-                if (regel[eind] == '"')
-                    return false;
-                ++eind;
-            }
+            const auto* begin = regel.data() + i;
+            const auto* scheiding = static_cast<const char*>(std::memchr(begin, kScheiding, size_t(n - i)));
+            const qsizetype eind = scheiding ? scheiding - regel.data() : n;
+            if (std::memchr(begin, '"', size_t(eind - i)))
+                return false;  // a quote inside a field that is not quoted
             cellen.cel[kolom++] = regel.sliced(i, eind - i);
             i = eind;
         }

@@ -44,12 +44,16 @@ QStringList LeesResultaten(const QString& map, const std::function<void(const Ge
 {
     QStringList meldingen;
     QStringList paden;
+    qint64 grootte = 0;
     QDirIterator it(map, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (it.hasNext())
+    while (it.hasNext()) {
         paden << it.next();
+        grootte += it.fileInfo().size();
+    }
     paden.sort();
     const QDir basis(map);
     std::unordered_set<quint64> gezien;
+    gezien.reserve(std::size_t(grootte / 200));  // a line is some 300 bytes
     Cellen cellen;
     QByteArray ruimte;
     for (const QString& pad : paden) {

@@ -251,6 +251,9 @@ private slots:
         OverzichtVraag v = Vraag();
         v.pdf = uit.filePath(QStringLiteral("klas.pdf"));
         QCOMPARE(Overzicht(v).status, 0);
+        // REKENBRUG_OVERVIEW_PDF=file keeps a copy, to look at.
+        if (const QString kopie = qEnvironmentVariable("REKENBRUG_OVERVIEW_PDF"); !kopie.isEmpty())
+            QFile::copy(v.pdf, kopie);
         const QString info = Poppler(QStringLiteral("pdfinfo"), {v.pdf});
         QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+59[45].* x 84[12].*"))), qPrintable(info));
         QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+5\\n"))), qPrintable(info));
