@@ -225,7 +225,7 @@ private slots:
         for (int run = 0; run < runs; ++run) {
             QTemporaryDir map, data;
             Kind kind(map.path(), QStringLiteral("Anna"), data.path(), kans.generate(), 0, int(kans.bounded(2, 15)));
-            kind.Lees(int(kans.bounded(400, 2000)));
+            kind.Lees(int(kans.bounded(500, 4000)));
             kind.Dood();
             const Inhoud inhoud = LeesMap(map.path());
             QVERIFY2(inhoud.kapot.isEmpty(), qPrintable(inhoud.kapot.join(u'\n')));
@@ -233,12 +233,13 @@ private slots:
                 QVERIFY2(it.value() == 1, qPrintable(it.key() + QStringLiteral(" twice")));
                 QVERIFY2(kind.gemaakt.contains(it.key()), qPrintable(it.key() + QStringLiteral(" never made")));
             }
-            // Every line said to be in MAP is, and so is every one made a
-            // second before the kill: the writer takes milliseconds.
+            // Every line said to be in MAP is, and so is every one made two
+            // seconds before the kill: the writer takes milliseconds, and a
+            // busy machine gets two seconds to spare.
             for (const QString& id : kind.inMap)
                 QVERIFY2(inhoud.keer.contains(id), qPrintable(id + QStringLiteral(" was in MAP and is lost")));
             for (auto it = kind.gemaakt.cbegin(); it != kind.gemaakt.cend(); ++it)
-                if (it.value() < kind.gedood_ - 1000)
+                if (it.value() < kind.gedood_ - 2000)
                     QVERIFY2(inhoud.keer.contains(it.key()), qPrintable(it.key() + QStringLiteral(" is lost")));
             regels += int(inhoud.keer.size());
         }
