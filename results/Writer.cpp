@@ -137,6 +137,7 @@ struct Resultatenschrijver::Gedeeld
     std::deque<Wachtend> wachtrij;
     bool stoppen = false;
     bool klaar = false;
+    bool inDataMap = false;  // lines of this run were kept in the data folder
     std::function<void(const QString&)> opInMap;
 
     // Only the writer's thread: the file written to and whether the last
@@ -237,10 +238,12 @@ struct Resultatenschrijver::Gedeeld
                 gelukt = NaarDataMap(regels);
         }
         slot.lock();
-        if (gelukt)
+        if (gelukt) {
+            inDataMap = true;
             for (Wachtend& w : wachtrij)
                 if (std::find(ids.begin(), ids.end(), w.id) != ids.end())
                     w.bewaard = true;
+        }
         return gelukt;
     }
 
@@ -332,20 +335,21 @@ void Resultatenschrijver::Gedeeld::Draai()
         slot.lock();
         if (gelukt) {
             std::vector<QString> ids;
-            bool warenBewaard = false;
             for (std::size_t i = 0; i < aantal; ++i) {
                 ids.push_back(wachtrij.front().id);
-                warenBewaard = warenBewaard || wachtrij.front().bewaard;
                 wachtrij.pop_front();
             }
             wacht = std::chrono::duration_cast<Klok::duration>(kEersteWacht);
             const auto melden = opInMap;
-            const bool alles = wachtrij.empty();
+            // Once nothing waits, every line kept in the data folder is in MAP.
+            const bool opruimen = wachtrij.empty() && inDataMap;
+            if (opruimen)
+                inDataMap = false;
             slot.unlock();
             if (melden)
                 for (const QString& id : ids)
                     melden(id);
-            if (alles && warenBewaard)
+            if (opruimen)
                 RuimBewaardeOp();
             slot.lock();
             continue;

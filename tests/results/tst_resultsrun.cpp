@@ -115,6 +115,14 @@ public:
             Verwerk();
         } while (t.elapsed() < ms && p_.state() != QProcess::NotRunning);
     }
+    // Reads until `n` lines are made: the child is at work.
+    void LeesTot(int n)
+    {
+        QElapsedTimer t;
+        t.start();
+        while (gemaakt.size() < n && t.elapsed() < 60000 && p_.state() != QProcess::NotRunning)
+            Lees(20);
+    }
     bool Wacht(int ms)
     {
         const bool klaar = p_.waitForFinished(ms);
@@ -341,7 +349,7 @@ private slots:
         Bezit(map.path(), 0777);
         Bezit(data.path(), 0700);
         Kind kind(map.path(), QStringLiteral("Anna"), data.path(), 11, 120, 25, true);
-        kind.Lees(600);
+        kind.LeesTot(5);
         const QString kindmap = map.filePath(QStringLiteral("Anna"));
         QVERIFY(QFileInfo(kindmap).isDir());
         Dicht(kindmap, true);
@@ -375,7 +383,7 @@ private slots:
         QSet<QString> gemaakt;
         {
             Kind kind(map.path(), QStringLiteral("Anna"), data.path(), 12, 40, 20, true);
-            kind.Lees(400);
+            kind.LeesTot(3);
             Dicht(kindmap, true);
             QVERIFY(kind.Wacht(120000));
             QCOMPARE(kind.meldingen.size(), 1);
