@@ -212,6 +212,8 @@ bool SplitsRegel(QByteArrayView regel, Cellen& cellen, QByteArray& ruimte)
 {
     while (!regel.isEmpty() && (regel.back() == '\n' || regel.back() == '\r'))
         regel.chop(1);
+    if (regel.isEmpty())
+        return false;
     // Quoted fields are copied into `ruimte` unquoted; it must not move
     // while the views point into it.
     ruimte.resize(0);
@@ -244,9 +246,10 @@ bool SplitsRegel(QByteArrayView regel, Cellen& cellen, QByteArray& ruimte)
                 return false;
         } else {
             const auto* begin = regel.data() + i;
-            const auto* scheiding = static_cast<const char*>(std::memchr(begin, kScheiding, size_t(n - i)));
+            const auto* scheiding =
+                i < n ? static_cast<const char*>(std::memchr(begin, kScheiding, size_t(n - i))) : nullptr;
             const qsizetype eind = scheiding ? scheiding - regel.data() : n;
-            if (std::memchr(begin, '"', size_t(eind - i)))
+            if (eind > i && std::memchr(begin, '"', size_t(eind - i)))
                 return false;  // a quote inside a field that is not quoted
             cellen.cel[kolom++] = regel.sliced(i, eind - i);
             i = eind;

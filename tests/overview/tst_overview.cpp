@@ -105,7 +105,7 @@ void MaakKlas(const QString& map)
     Schrijf(map + QStringLiteral("/Anna/2026-12-16_10-00-00_pc.csv"),
             {Oefening("Anna", wo, 9, "GFGFG", 0, 30), Oefening("Anna", wo, 10, "GGFGF", 0, 30),
              Oefening("Anna", wo, 11, "LLLLG", 0, 30), Oefening("Anna", wo, 12, "NNNNG", 0, 30)});
-    Schrijf(map + QStringLiteral("/Anna/2026-12-17_10-00-00_pc.csv"), {Oefening("Anna", kVandaag, 13, "", 2, 20, false)});
+    Schrijf(map + QStringLiteral("/Anna/2026-12-17_10-00-00_pc.csv"), {Oefening("Anna", kVandaag, 13, "GGGGG", 2, 20, false)});
 
     QList<Oefenregel> bramVorig, bramNu, cas;
     for (int i = 1; i <= 10; ++i)
