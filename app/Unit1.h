@@ -7,6 +7,8 @@
 #include "exercise/Oefening.h"
 #include "window/Form1Controls.h"
 
+#include <functional>
+
 struct StartInstellingen;
 
 class TForm1 : public TForm1Controls
@@ -88,6 +90,14 @@ public:
 
     TOefening Oefening;
 
+    // What becomes of the exercise on screen, told to whoever keeps the
+    // child's work (the results) after the form has done its part: a new
+    // exercise is shown, "?" is pressed, "?!" finishes it (by the mouse, its
+    // key or a screen reader). Without a listener the form does nothing
+    // more than it always did.
+    enum class Gebeurtenis { Getoond, Gecontroleerd, Afgerond };
+    std::function<void(Gebeurtenis)> OpOefening;
+
 private:
     friend struct FormProbe;  // tests reach the shared operations through it
 
@@ -109,6 +119,11 @@ private:
     // verdicts of the answer fields (answers/), as the window changes.
     void BeschrijfOefening();
     void BeschrijfOordelen();
+    void Meld(Gebeurtenis gebeurtenis)
+    {
+        if (OpOefening)
+            OpOefening(gebeurtenis);
+    }
 };
 
 extern TForm1* Form1;

@@ -34,7 +34,7 @@ BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libqt6
 TEST_PACKAGES=(xvfb openbox x11-utils xdotool imagemagick libbenchmark-dev qt6-base-private-dev poppler-utils
                desktop-file-utils appstream dpkg-dev lintian valgrind clang libclang-rt-14-dev
                dbus dbus-bin at-spi2-core python3 python3-pyatspi gir1.2-atspi-2.0 orca
-               qt6-gtk-platformtheme)
+               qt6-gtk-platformtheme samba rclone fuse3)
 
 # How ./run configures the program's build (the preset "run" of
 # CMakePresets.json, in build-run/): without the tests and the benchmarks,
