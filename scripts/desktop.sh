@@ -1,6 +1,8 @@
 # A desktop of its own for a script that runs the real program: a virtual
-# X server on a free display with the openbox window manager. Sourced by
-# the tests that run the program under X and by the guide's pictures.
+# X server on a free display with the openbox window manager, the one
+# desktop of every test that runs the program under X, of the screen-reader
+# tests (tests/accessibility/reader_session.sh) and of the guide's pictures,
+# which source this.
 # Sourcing it makes a scratch folder, $work; the desktop, the folder and a
 # program started on the desktop whose process is in $app_pid end with the
 # script.
@@ -62,11 +64,15 @@ start_desktop() {
     return 1
 }
 
+# A free display: the X server picks the number and reports it. The report
+# of an earlier desktop must not be taken for it. The screen has 96 dots to
+# the inch, as the window is designed for, and keys do not repeat: on a
+# busy machine the release of a key that a test pressed can come late
+# enough for the key to repeat, and a repeated key is a command or a
+# character that the test never gave.
 start_x_server() {
-    # A free display: the X server picks the number and reports it. The
-    # report of an earlier desktop must not be taken for it.
     rm -f "$work/display"
-    Xvfb -displayfd 3 -screen 0 "$1x24" -dpi 96 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    Xvfb -displayfd 3 -screen 0 "$1x24" -dpi 96 -r -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
     xvfb_pid=$!
     wait_for 100 test -s "$work/display" || { echo "the X server did not start" >&2; return 1; }
     export DISPLAY=":$(cat "$work/display")"

@@ -32,7 +32,7 @@ BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libqt6
 # the window must look as under any other desktop; Qt's platform headers
 # for the clock of the monkey test.
 TEST_PACKAGES=(xvfb openbox x11-utils xdotool imagemagick libbenchmark-dev qt6-base-private-dev poppler-utils
-               desktop-file-utils appstream dpkg-dev lintian valgrind clang libclang-rt-14-dev
+               desktop-file-utils appstream dpkg-dev lintian valgrind clang libclang-rt-dev
                dbus dbus-bin at-spi2-core python3 python3-pyatspi gir1.2-atspi-2.0 orca
                qt6-gtk-platformtheme samba rclone fuse3)
 

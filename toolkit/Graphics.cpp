@@ -64,6 +64,13 @@ QPalette PlainDesktopPalette()
     p.setColor(QPalette::Disabled, QPalette::Dark, QColor(209, 209, 209).darker(110));
     p.setColor(QPalette::Disabled, QPalette::Shadow, shadow.lighter(150));
     p.setColor(QPalette::Disabled, QPalette::Highlight, QColor(145, 145, 145));
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+    // The accent colour, new in Qt 6.6, is the highlight's in every group.
+    for (int group = 0; group < QPalette::NColorGroups; ++group) {
+        const auto g = QPalette::ColorGroup(group);
+        p.setColor(g, QPalette::Accent, p.color(g, QPalette::Highlight));
+    }
+#endif
     return p;
 }
 

@@ -2,8 +2,9 @@
 // the window but shows nothing on the screen. A reader speaks a
 // notification as it appears, so saying a text shows it anew with that
 // text. It is the one way to tell a reader of a change without moving the
-// focus: Qt sends a changed name or description without the new text, and
-// a reader that speaks the focused control cannot be made to speak it again.
+// focus: a reader speaks a changed name or description only of the focused
+// control (and Qt 6.4 sends them without the new text), and a reader that
+// speaks the focused control cannot be made to speak it again.
 #pragma once
 
 #include <QObject>

@@ -12,13 +12,25 @@
 #include <QDBusVariant>
 #include <QWidget>
 #include <unordered_map>
+#include <utility>
 
 namespace accessible {
 
 namespace {
 
-// Qt's bridge to the accessibility bus: its connection, and the paths it
-// gives the objects that it publishes there.
+// Qt has no event for the "visible" state, so that state is sent as Qt's
+// bridge to the accessibility bus sends the others, on its own connection,
+// with what neither Qt nor the bus makes public (read in the sources of Qt
+// 6.4.2 and 6.8.2, and alike in both):
+//  - the connection's name, "a11y" (QAtSpiDBusConnection::connectA11yBus);
+//  - the path of each object, its accessible id after kObjectPath, and
+//    "root" there for the application (AtSpiAdaptor::pathForInterface);
+//  - the layout of the message (AtSpiAdaptor::notifyStateChange): a signal
+//    StateChanged of org.a11y.atspi.Event.Object from the object's path,
+//    with the state's name, 1 or 0, 0, a variant holding the reference to
+//    the object, and the reference to the application.
+// Should a Qt update rename the connection, the program warns once on
+// standard error, and the test screen_reader fails.
 const QString kBridge = QStringLiteral("a11y");
 const QString kObjectPath = QStringLiteral("/org/a11y/atspi/accessible/");
 
@@ -62,7 +74,8 @@ std::unordered_map<const QWidget*, bool>& Told()
     return told;
 }
 
-void SendState(QDBusConnection& bus, QWidget* control, const char* state, bool on)
+// Tells readers the state "visible" of a control, which Qt leaves out.
+void SendVisible(QDBusConnection& bus, QWidget* control, bool visible)
 {
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(control);
     if (!iface)
@@ -70,10 +83,32 @@ void SendState(QDBusConnection& bus, QWidget* control, const char* state, bool o
     const QString path = kObjectPath + QString::number(QAccessible::uniqueId(iface));
     QDBusMessage event = QDBusMessage::createSignal(path, QStringLiteral("org.a11y.atspi.Event.Object"),
                                                     QStringLiteral("StateChanged"));
+    const ObjectReference object{bus.baseService(), QDBusObjectPath(path)};
     const ObjectReference application{bus.baseService(), QDBusObjectPath(kObjectPath + QStringLiteral("root"))};
-    event << QString::fromLatin1(state) << int(on) << 0 << QVariant::fromValue(QDBusVariant(0))
+    event << QStringLiteral("visible") << int(visible) << 0 << QVariant::fromValue(QDBusVariant(QVariant::fromValue(object)))
           << QVariant::fromValue(application);
     bus.send(event);
+}
+
+// Tells readers the state "showing" of a control, which Qt tells of a
+// control that is shown or hidden itself, but not of the controls on it.
+void SendShowing(QWidget* control, bool showing)
+{
+    QAccessibleEvent event(control, showing ? QAccessible::ObjectShow : QAccessible::ObjectHide);
+    QAccessible::updateAccessibility(&event);
+}
+
+// Qt's connection to the accessibility bus; not connected, with a warning
+// the first time, when Qt keeps it under another name.
+QDBusConnection Bridge()
+{
+    QDBusConnection bus(kBridge);
+    static bool warned = false;
+    if (bus.name().isEmpty() && !std::exchange(warned, true))
+        qWarning("Qt's connection to the accessibility bus (\"%s\") was not found: screen readers are not told "
+                 "which controls became visible",
+                 qPrintable(kBridge));
+    return bus;
 }
 
 // A reader that comes asks for the states itself: what the controls show
@@ -109,7 +144,7 @@ void TellShown(QWidget* window)
         told.clear();
         return;
     }
-    QDBusConnection bus(kBridge);
+    QDBusConnection bus = Bridge();
     if (!bus.isConnected()) {
         told.clear();
         return;
@@ -132,8 +167,8 @@ void TellShown(QWidget* window)
         if (place->second == shown)
             continue;
         place->second = shown;
-        SendState(bus, w, "visible", shown);
-        SendState(bus, w, "showing", shown);
+        SendVisible(bus, w, shown);
+        SendShowing(w, shown);
     }
 }
 

@@ -7,7 +7,11 @@
 // asked, so that a control that appeared after the reader first met it
 // hidden stays "not visible" for it: Orca's flat review leaves it out, and a
 // child cannot reach the OK button, the swapper or a shown solution. The
-// window tells both states of every control whose visibility changed.
+// window tells both states of every control whose visibility changed:
+// "showing" through Qt, and "visible", for which Qt has no event, on Qt's
+// own connection to the accessibility bus (ShownToReaders.cpp says how, and
+// on which Qt that was checked; the test screen_reader fails when a Qt
+// update breaks it).
 #pragma once
 
 class QWidget;

@@ -1,10 +1,11 @@
 """The desktop that the screen-reader tests work the program on.
 
-A virtual X server on a free display, the openbox window manager and the
-accessibility bus, on the D-Bus session that the test runs in (the shell
-script of each test starts one with dbus-run-session), with scratch folders
-for whatever the programs keep, so that nothing of the user's own desktop is
-touched. Everything started is ended in reverse order.
+The accessibility bus, on the D-Bus session that the test runs in, and on
+the X server with its window manager that the test is given in DISPLAY
+(reader_session.sh starts both, and the session with dbus-run-session),
+with scratch folders for whatever the programs keep, so that nothing of the
+user's own desktop is touched. Everything started is ended in reverse
+order.
 """
 
 import os
@@ -92,25 +93,7 @@ class Desktop:
         # Settings that a program writes stay in this process tree.
         os.environ["GSETTINGS_BACKEND"] = "memory"
 
-        # A window manager gives the window its activation, which makes the
-        # first exercise, and the keyboard. Now and then, with other X
-        # servers starting at the same moment, it cannot open the display
-        # that the X server reported ("server already running" in the X
-        # server's log): then both start again, on another display.
-        for _ in range(3):
-            xvfb = self._start_x_server()
-            openbox = self.start("openbox", ["openbox", "--sm-disable"])
-            if poll(lambda: openbox.poll() is not None or b"window id" in subprocess.run(
-                    ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], capture_output=True).stdout,
-                    "the window manager", timeout=START) and openbox.poll() is None:
-                break
-            log(f"the window manager could not open {os.environ['DISPLAY']}; again")
-            for process in (openbox, xvfb):
-                process.terminate()
-                process.wait()
-        else:
-            raise Failure("the window manager did not start")
-        self.shown_logs.append("openbox")
+        check(os.environ.get("DISPLAY"), "no X server in DISPLAY (reader_session.sh starts one)")
 
         # The accessibility bus, started before anything uses it so that it
         # is found at once instead of being started on demand.
@@ -134,28 +117,6 @@ class Desktop:
         self.shown_logs.insert(0, "rekenbrug")
         log(f"program started, pid {process.pid}")
         return process
-
-    def _start_x_server(self):
-        """Starts an X server on a free display, which it picks and reports,
-        and points DISPLAY at it. Its keys do not repeat: on a busy machine
-        the release of a key that a test pressed can come late enough for
-        the key to repeat, and a repeated key is a command or a character
-        that the test never gave."""
-        read_end, write_end = os.pipe()
-        xvfb = self.start("xvfb", ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
-                                   "-nolisten", "tcp", "-r"], pass_fds=(write_end,))
-        os.close(write_end)
-        display = b""
-        deadline = time.monotonic() + START
-        while not display.endswith(b"\n"):
-            check(time.monotonic() < deadline, "the X server did not report its display")
-            chunk = os.read(read_end, 16)
-            check(chunk, "the X server ended before it reported its display")
-            display += chunk
-        os.close(read_end)
-        os.environ["DISPLAY"] = ":" + display.decode().strip()
-        log(f"X server on {os.environ['DISPLAY']}")
-        return xvfb
 
     def __exit__(self, *exc):
         for name, process in reversed(self.processes):

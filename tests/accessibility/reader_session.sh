@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Runs one of the screen-reader walks through the real program on a D-Bus
-# session of its own with the accessibility bus (desktop.py starts the
-# virtual X server, the window manager and the bus):
+# Runs one of the screen-reader walks through the real program on the
+# desktop of scripts/desktop.sh, on a D-Bus session of its own with the
+# accessibility bus (which desktop.py starts):
 #   screen_reader  a small accessibility client (screen_reader.py) works
 #                  the program as a screen reader sees it;
 #   with_orca      Orca, with a voice of none, hears real key events, and
@@ -46,6 +46,15 @@ done
 [ -x "$python" ] || skip "$python is not installed"
 "$python" -c "$needs" 2>/dev/null || skip "$needed is not installed"
 
+. "$here/../../scripts/desktop.sh"
+start_desktop || fail "no desktop to run the program on"
+
 # dbus-run-session ends the session bus, and with it the accessibility bus
 # and its registry, when the client ends.
-exec dbus-run-session -- "$python" "$here/$client.py" "$program"
+dbus-run-session -- "$python" "$here/$client.py" "$program"
+status=$?
+if [ "$status" -ne 0 ] && [ -s "$work/openbox.log" ]; then
+    echo "--- openbox log"
+    cat "$work/openbox.log"
+fi
+exit "$status"

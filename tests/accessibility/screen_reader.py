@@ -54,7 +54,7 @@ def main(program):
         pyatspi.Registry.registerEventListener(
             on_event, "object:property-change:accessible-name",
             "object:property-change:accessible-description", "object:state-changed:focused",
-            "object:state-changed:showing", "focus:")
+            "object:state-changed:showing", "object:state-changed:visible", "focus:")
         app = desktop.start_program(program)
 
         def fresh(obj):
@@ -91,13 +91,20 @@ def main(program):
         window = poll(lambda: running() or find_window(), f"the window '{TITLE}' on the bus", timeout=START)
         log("window found on the bus")
 
+        def is_a(obj, role):
+            """Whether an object has the role that libatspi names so. By the
+            role itself, not by its name, which changes with libatspi: the
+            "push button" of at-spi2-core 2.46 (Debian 12) is a "button" in
+            2.56 (Debian 13), for readers the same role."""
+            return obj.getRole() == getattr(pyatspi, "ROLE_" + role.upper().replace(" ", "_"))
+
         def everything(obj):
             for child in children(obj):
                 yield child
                 yield from everything(child)
 
         def the(role, what, test):
-            found = [o for o in everything(window) if o.getRoleName() == role and test(o)]
+            found = [o for o in everything(window) if is_a(o, role) and test(o)]
             check(len(found) == 1, f"expected one {role} {what}, found {len(found)}")
             return found[0]
 
@@ -113,11 +120,11 @@ def main(program):
 
         # The first exercise is made when the window is first activated. The
         # window is the one frame; the exercise panel is a panel in it.
-        check(window.getRoleName() == "frame", f"the window is a {window.getRoleName()}")
-        frames = [o for o in everything(window) if o.getRoleName() == "frame"]
+        check(is_a(window, "frame"), f"the window is a {window.getRoleName()}")
+        frames = [o for o in everything(window) if is_a(o, "frame")]
         check(not frames, f"frames inside the window: {[o.name for o in frames]}")
         panel = poll(lambda: next((o for o in everything(window)
-                                   if o.getRoleName() == "panel" and o.name == "Oefening"), None),
+                                   if is_a(o, "panel") and o.name == "Oefening"), None),
                      "the exercise panel 'Oefening'")
         poll(lambda: description(panel), "the description of the first exercise")
         # What the window says while the focus stays where it is.
@@ -145,7 +152,7 @@ def main(program):
             "Som": named("text", "Uitkomst"),
         }
         # The operation sign between the terms, of the two labels that show one.
-        signs = [o for o in everything(window) if o.getRoleName() == "label"
+        signs = [o for o in everything(window) if is_a(o, "label")
                  and (o.description or "") == "Bewerkingsteken."]
         left1, right2 = extents(term1)[0], extents(term2)[0]
         operator = next(o for o in signs if left1 < extents(o)[0] < right2)
@@ -153,7 +160,7 @@ def main(program):
         def solution_of(field):
             """The label just under a field, where its solution is revealed."""
             x, y, w, h = extents(field)
-            under = [o for o in everything(panel) if o.getRoleName() == "label"
+            under = [o for o in everything(panel) if is_a(o, "label")
                      and x <= extents(o)[0] + extents(o)[2] / 2 <= x + w
                      and 0 <= extents(o)[1] - (y + h) <= 12]
             check(len(under) == 1, f"expected one label under '{field.name}', found {len(under)}")
@@ -162,7 +169,7 @@ def main(program):
         def caption_of(field):
             """The shown label just above a field, its caption."""
             x, y, w, h = extents(field)
-            above = [o for o in everything(panel) if o.getRoleName() == "label" and showing(o)
+            above = [o for o in everything(panel) if is_a(o, "label") and showing(o)
                      and x <= extents(o)[0] + extents(o)[2] / 2 <= x + w
                      and 0 <= y - (extents(o)[1] + extents(o)[3]) <= 12]
             check(len(above) == 1, f"expected one label over '{field.name}', found {len(above)}")
@@ -196,6 +203,17 @@ def main(program):
                  f"the herald to say '{text}'", pump=pump)
             check(name(herald) == text, f"the herald says '{name(herald)}', not '{text}'")
             log(f"the herald says '{text}'")
+
+        def told_shown(mark, obj, shown):
+            """Readers were told after the mark, by the control itself, that
+            it appeared or went: Qt tells "showing" only of a control shown
+            or hidden itself, and "visible" never; the window tells both
+            (toolkit/ShownToReaders.cpp, "visible" on Qt's own connection to
+            the bus, which a Qt update may rename)."""
+            for state in ("visible", "showing"):
+                poll(lambda: [e for e in events_since(mark, f"object:state-changed:{state}", obj)
+                              if e[2] == int(shown)],
+                     f"readers to be told that '{obj.name}' is {'' if shown else 'not '}{state}", pump=pump)
 
         def points_said(scored, maximum):
             return f"{scored} {'punt' if scored == 1 else 'punten'} van {maximum}"
@@ -240,7 +258,7 @@ def main(program):
             unjudged = {k: opening if k == "Som" else "" for k in keys}
             check(verdicts(keys) == unjudged, f"a new exercise says {verdicts(keys)}")
             # Before the end the solutions cannot be read: no hidden label reads.
-            hidden = [o for o in everything(panel) if o.getRoleName() == "label" and not showing(o)]
+            hidden = [o for o in everything(panel) if is_a(o, "label") and not showing(o)]
             check(all(name(o) == "" for o in hidden),
                   f"hidden labels read {[name(o) for o in hidden if name(o)]}")
 
@@ -288,6 +306,8 @@ def main(program):
             act(finish_button, "Press")
             poll(lambda: showing(ok_button), "the OK button after '?!'")
             check(not showing(check_button) and not showing(finish_button), "'?' and '?!' stay after '?!'")
+            told_shown(mark, ok_button, True)
+            told_shown(mark, finish_button, False)
             if som_right_at_the_end:
                 expected = {k: "goed" for k in keys}
                 exercise_points[0] += 1
@@ -377,9 +397,12 @@ def main(program):
             log(f"'{choice}' chosen; exercise {exercise} made anew as {description(panel)}")
         work(current + 1, som_right_at_the_end=True)
 
-        # The info panel opens from the portrait and closes with its button.
+        # The info panel opens from the portrait and closes with its button,
+        # which readers are told of as it appears on the panel.
+        mark = now()
         act(portrait, "Press")
         poll(lambda: showing(info_close), "the info panel")
+        told_shown(mark, info_close, True)
         act(info_close, "Press")
         poll(lambda: not showing(info_close), "the info panel to close")
 
@@ -391,6 +414,9 @@ def main(program):
             raise Failure("the program still runs after STOP")
         check(status == 0, f"the program ended with status {status}")
         log("STOP ended the program")
+        with open(desktop.path("rekenbrug.log"), errors="replace") as f:
+            warnings = [line for line in f if "accessibility bus" in line]
+        check(not warnings, f"the program warned: {warnings}")
 
         kinds = sorted({e[0] for e in events})
         log(f"{len(events)} events heard: {', '.join(kinds)}")

@@ -15,12 +15,13 @@ usage: with_orca.py PATH/TO/rekenbrug
 
 import json
 import os
+import pty
 import re
 import subprocess
+import threading
+import tty
 
 from desktop import START, WAIT, Desktop, Failure, answers_for, check, log, poll, run
-
-HERE = os.path.dirname(os.path.abspath(__file__))
 
 # The names that Orca speaks for the answer fields, by the start of each.
 FIELDS = {
@@ -36,11 +37,13 @@ FINISH = ("Oefening beëindigen en punten geven", "beëindigen")
 NEXT = ("Naar de volgende oefening", "volgende")
 EXERCISE = re.compile(r"Oefening (\d+): (\d+) (plus|min) (\d+)")
 
-# Orca's record: the utterances, and the echo of keys and characters, which
-# Orca writes with a blank before its voice; and the start and the end of
-# each of its own commands.
-UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*)'( ?)[\[{]")
+# Orca's record: the utterances, each followed by its voice; the start and
+# the end of Orca's handling of each key that is pressed, during which it
+# echoes the key; and the start and the end of each of its own commands.
+UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*)' ?[\[{]")
+KEY = re.compile(r"^(vvvvv|\^\^\^\^\^) PROCESS ATSPI_KEY_PRESSED_EVENT")
 COMMAND = re.compile(r"^(vvvvv|\^\^\^\^\^) CONSUME ATSPI_KEY_PRESSED_EVENT")
+STARTED = re.compile(r"ORCA: Starting (ATSPI registry|Atspi main event loop)")
 
 
 class Orca:
@@ -62,7 +65,8 @@ class Orca:
             }, f)
         self.record = desktop.path("orca.log")
         self.said = []  # the utterances, without the echo of keys
-        self.echoed = 0  # keys that Orca has echoed
+        self.heard = 0  # keys that Orca has handled
+        self._in_key = False  # in Orca's handling of a key
         self.commands = []  # (first, end): what Orca said to each command
         self._command_start = 0
         self._read = 0
@@ -71,13 +75,43 @@ class Orca:
         # in English.
         env = {k: v for k, v in os.environ.items() if not k.startswith(("LANG", "LC_"))}
         env["LC_ALL"] = "C.UTF-8"
-        self.process = desktop.start("orca-output", ["/usr/bin/python3", os.path.join(HERE, "start_orca.py"),
-                                                     settings, self.record], env=env)
+        self.process = self._start(desktop, settings, env)
         desktop.shown_logs.append("orca-output")
-        # Orca listens to the accessibility bus once it starts its registry.
-        poll(lambda: self.running() and "ORCA: Starting ATSPI registry" in self.text(), "Orca to start",
-             timeout=START)
         log("Orca started")
+
+    def _start(self, desktop, settings, env):
+        """Starts Orca by its command line, with its record written to a
+        terminal: to a file Orca writes in blocks, to a terminal line by
+        line, so that the test reads each utterance when it is spoken. A
+        thread copies the terminal into the record file. Orca starts only
+        once for each user, so when another one runs (a developer's own
+        screen reader, or the test run by someone else at the same time),
+        this waits until it has ended."""
+        terminal, orca_end = pty.openpty()
+        tty.setraw(orca_end)
+        threading.Thread(target=self._copy, args=(terminal,), daemon=True).start()
+        command = ["orca", "--user-prefs", settings, "--debug-file", os.ttyname(orca_end)]
+        while True:
+            poll(lambda: not other_orcas(), "another Orca of this user to end", timeout=START)
+            process = desktop.start("orca-output", command, env=env)
+            # Orca listens to the accessibility bus once it starts its loop
+            # of events (so named since Orca 48; its "registry" before).
+            poll(lambda: process.poll() is not None or STARTED.search(self.text()), "Orca to start", timeout=START)
+            if process.poll() is None:
+                return process
+            with open(desktop.path("orca-output.log"), errors="replace") as f:
+                check("already running" in f.read(), f"Orca ended with status {process.returncode}")
+            log("another Orca started meanwhile; waiting for it to end")
+
+    def _copy(self, terminal):
+        with open(self.record, "ab") as record:
+            while True:
+                try:
+                    chunk = os.read(terminal, 65536)
+                except OSError:
+                    return
+                record.write(chunk)
+                record.flush()
 
     def running(self):
         check(self.process.poll() is None, f"Orca ended with status {self.process.returncode}")
@@ -100,10 +134,11 @@ class Orca:
         self._pending = lines.pop()
         for line in lines:
             line = line.decode("utf-8", "replace")
-            if match := UTTERANCE.search(line):
-                if match.group(2):
-                    self.echoed += 1
-                else:
+            if match := KEY.match(line):
+                self._in_key = match.group(1) == "vvvvv"
+                self.heard += not self._in_key
+            elif match := UTTERANCE.search(line):
+                if not self._in_key:
                     self.said.append(match.group(1))
                     log(f"Orca: {match.group(1)}")
             elif match := COMMAND.match(line):
@@ -133,12 +168,12 @@ class Orca:
         when Orca is slow to answer, Qt gives the key to the program without
         the answer and may then take the late answer for the next key, so
         keys sent in a burst can arrive in another order."""
-        given = self.echoed
+        given = self.heard
 
         def heard():
             self.running()
             self.pump()
-            return self.echoed > given
+            return self.heard > given
 
         xdotool("key", key)
         poll(heard, f"Orca to hear the key {key}")
@@ -159,6 +194,11 @@ class Orca:
         said = " ".join(self.said[first:end])
         log(f"{key}: {said}")
         return said
+
+
+def other_orcas():
+    """Orca's own test whether another Orca of this user runs."""
+    return subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"], capture_output=True).returncode == 0
 
 
 def xdotool(*args):

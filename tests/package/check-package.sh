@@ -14,9 +14,12 @@ deb=$(ls "$scratch"/out/rekenbrug_*_*.deb)
 [ "$(dpkg-deb -f "$deb" Package)" = rekenbrug ]
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
+# A library renamed by Debian's move to a 64-bit time_t keeps its name with
+# "t64" after it (libqt6core6 is libqt6core6t64 since Debian 13): either
+# name will do.
 for dep in libqt6core6 libqt6gui6 libqt6widgets6 libqt6dbus6 qt6-qpa-plugins fonts-liberation2 qt6-translations-l10n; do
-    [[ ", $depends," == *", $dep "* || ", $depends," == *", $dep,"* ]] ||
-        { echo "the package does not depend on $dep" >&2; exit 1; }
+    named=", $dep(t64)?[ ,]"
+    [[ ", $depends," =~ $named ]] || { echo "the package does not depend on $dep" >&2; exit 1; }
 done
 # The drawings are rendered by the build: the program does not need Qt Svg.
 [[ ", $depends," != *", libqt6svg6"* ]] || { echo "the package depends on libqt6svg6" >&2; exit 1; }

@@ -2,6 +2,8 @@
 // and what becomes of the points of the exercise that a change replaces.
 #include "support/WindowTest.h"
 
+#include <algorithm>
+
 class ChoicesTest : public QObject
 {
     Q_OBJECT
@@ -236,11 +238,12 @@ void ChoicesTest::selectedRadioButtonRunsNothing()
     RandomSourceGuard guard(random);
     f.click(radio);
     QVERIFY(radio->Checked());
+    // Qt makes the radio buttons of one parent a group: all of them, of
+    // whatever class, not only the toolkit's.
     for (const char* group : {"GroupBox1", "Scherm"}) {
-        int selected = 0;
-        for (auto* r : f.find<TGroupBox>(group)->findChildren<TRadioButton*>(Qt::FindDirectChildrenOnly))
-            selected += r->Checked();
-        QCOMPARE(selected, 1);
+        const auto buttons = f.find<TGroupBox>(group)->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
+        QVERIFY(buttons.size() > 1);
+        QCOMPARE(std::count_if(buttons.begin(), buttons.end(), [](QRadioButton* r) { return r->isChecked(); }), 1);
     }
     QCOMPARE(f->Som->Text(), QStringLiteral("7"));
 }

@@ -13,7 +13,8 @@ private slots:
 };
 
 // Where the desktop has no colour scheme, the window's fixed palette is
-// the one the application has: fixing it changes nothing there.
+// the one the application has: fixing it changes nothing there, in every
+// role that the Qt it is built with knows (the accent came with Qt 6.6).
 void PaletteTest::plainDesktopChangesNothing()
 {
     QApplication::setStyle(QStringLiteral("Windows"));
