@@ -11,16 +11,20 @@ namespace {
 
 QPointer<QWidget> held;
 
-// The button pressed or released in the middle of the control, sent as the
+// The button pressed or released at a point of the control, sent as the
 // mouse's own events are.
-void SendButton(QWidget* w, QEvent::Type type)
+void SendButton(QWidget* w, QEvent::Type type, QPointF local)
 {
-    const QPointF local = QRectF(w->rect()).center();
     const QPointF inWindow = w->mapTo(w->window(), local);
     const QPointF global = w->mapToGlobal(local);
     const Qt::MouseButtons buttons = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
     QMouseEvent e(type, local, inWindow, global, Qt::LeftButton, buttons, Qt::NoModifier);
     QCoreApplication::sendEvent(w, &e);
+}
+
+QPointF Middle(const QWidget* w)
+{
+    return QRectF(w->rect()).center();
 }
 
 // The mouse reaches a control where it can be seen: not where a panel that
@@ -68,22 +72,26 @@ bool Press(QWidget* control)
         return false;
     WatchRealPresses();
     held = w;
-    SendButton(w, QEvent::MouseButtonPress);
+    SendButton(w, QEvent::MouseButtonPress, Middle(w));
     return true;
 }
 
 void Release(QWidget* control)
 {
-    if (control && held == control)
-        LetGo();
+    if (!control || held != control)
+        return;
+    held = nullptr;
+    SendButton(control, QEvent::MouseButtonRelease, Middle(control));
 }
 
 void LetGo()
 {
     QPointer<QWidget> w = held;
     held = nullptr;
+    // Just outside the control's top left corner: the control hears its
+    // button come up, but no click.
     if (w)
-        SendButton(w, QEvent::MouseButtonRelease);
+        SendButton(w, QEvent::MouseButtonRelease, QPointF(-1, -1));
 }
 
 QWidget* Held()
