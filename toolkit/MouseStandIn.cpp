@@ -4,12 +4,14 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QWidget>
+#include <optional>
 
 namespace standin {
 
 namespace {
 
 QPointer<QWidget> held;
+QPoint heldAt;  // where the button went down, in the held control
 
 // The button pressed or released at a point of the control, sent as the
 // mouse's own events are.
@@ -22,20 +24,22 @@ void SendButton(QWidget* w, QEvent::Type type, QPointF local)
     QCoreApplication::sendEvent(w, &e);
 }
 
-QPointF Middle(const QWidget* w)
-{
-    return QRectF(w->rect()).center();
-}
-
-// The mouse reaches a control where it can be seen: not where a panel that
-// lies over it (the info panel) covers it.
-bool Reachable(QWidget* w)
+// Where the mouse reaches a control: where it can be seen, not where a
+// panel that lies over it (the info panel) covers it; its middle if the
+// mouse reaches that, else the first point of it that it reaches.
+std::optional<QPoint> Reachable(QWidget* w)
 {
     if (!w->isVisible() || !w->isEnabled())
-        return false;
+        return std::nullopt;
     QWidget* window = w->window();
-    const QPoint middle = w->mapTo(window, w->rect().center());
-    return window->childAt(middle) == w;
+    const auto seen = [w, window](QPoint p) { return window->childAt(w->mapTo(window, p)) == w; };
+    if (seen(w->rect().center()))
+        return w->rect().center();
+    for (int y = 0; y < w->height(); y += 2)
+        for (int x = 0; x < w->width(); x += 2)
+            if (seen({x, y}))
+                return QPoint(x, y);
+    return std::nullopt;
 }
 
 // A real press of a mouse button lets go of what is held first, as one
@@ -68,11 +72,13 @@ bool Press(QWidget* control)
 {
     QPointer<QWidget> w = control;
     LetGo();
-    if (!w || !Reachable(w))
+    const std::optional<QPoint> at = w ? Reachable(w) : std::nullopt;
+    if (!at)
         return false;
     WatchRealPresses();
     held = w;
-    SendButton(w, QEvent::MouseButtonPress, Middle(w));
+    heldAt = *at;
+    SendButton(w, QEvent::MouseButtonPress, heldAt);
     return true;
 }
 
@@ -81,7 +87,7 @@ void Release(QWidget* control)
     if (!control || held != control)
         return;
     held = nullptr;
-    SendButton(control, QEvent::MouseButtonRelease, Middle(control));
+    SendButton(control, QEvent::MouseButtonRelease, heldAt);
 }
 
 void LetGo()

@@ -9,10 +9,11 @@ class QWidget;
 
 namespace standin {
 
-// Presses the left button in the middle of the control, where the mouse
-// could: the control must be shown, enabled and not covered by another
-// control at that point. Whatever was held is let go first, as one mouse
-// holds one control at a time. True when it pressed.
+// Presses the left button on the control where the mouse could: in its
+// middle, or where a panel that lies over the middle leaves some of it in
+// sight, at the first point of that; the control must be shown and
+// enabled. Whatever was held is let go first, as one mouse holds one
+// control at a time. True when it pressed.
 bool Press(QWidget* control);
 
 // Releases the button over the control that Press holds, which clicks a

@@ -230,10 +230,14 @@ void MouseKeysTest::keysClickTheirControl_data()
     QTest::addColumn<Qt::Key>("key");
     QTest::addColumn<bool>("ctrl");
     QTest::addColumn<QString>("control");
-    QTest::newRow("F5: the swapper") << Qt::Key_F5 << false << "Image5";
-    QTest::newRow("F6: the info picture") << Qt::Key_F6 << false << "Image1";
-    QTest::newRow("Escape: OK of the info panel") << Qt::Key_Escape << false << "OKKnop";
-    QTest::newRow("Ctrl+Q: STOP") << Qt::Key_Q << true << "Image3";
+    QTest::addColumn<bool>("infoOpen");
+    QTest::newRow("F5: the swapper") << Qt::Key_F5 << false << "Image5" << false;
+    QTest::newRow("F6: the info picture") << Qt::Key_F6 << false << "Image1" << false;
+    QTest::newRow("Escape: OK of the info panel") << Qt::Key_Escape << false << "OKKnop" << true;
+    QTest::newRow("Ctrl+Q: STOP") << Qt::Key_Q << true << "Image3" << false;
+    // The info panel covers the middle of STOP but not its left edge,
+    // where the mouse can still click it.
+    QTest::newRow("Ctrl+Q: STOP beside the info panel") << Qt::Key_Q << true << "Image3" << true;
 }
 
 // A key clicks its control when it is let go, as the mouse's button does,
@@ -243,13 +247,13 @@ void MouseKeysTest::keysClickTheirControl()
     QFETCH(Qt::Key, key);
     QFETCH(bool, ctrl);
     QFETCH(QString, control);
+    QFETCH(bool, infoOpen);
     NoMessageBoxes noBoxes;
     WindowFixture f;
-    // 7 + 25 offers the swapper; the info panel's OK is there while it is
-    // open.
+    // 7 + 25 offers the swapper.
     f.rememberLimits(10, 30);
     f.makeExercise({6, 24});
-    if (control == QLatin1String("OKKnop"))
+    if (infoOpen)
         f.click(f->Image1);
     QStringList clicks;
     f.find(control)->OnClick = [&clicks](TObject* sender) { clicks << static_cast<QWidget*>(sender)->objectName(); };
