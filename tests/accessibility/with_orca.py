@@ -190,6 +190,28 @@ def press(orca, key, pattern, what):
     return orca.await_(pattern, mark, what)
 
 
+def pointer():
+    """Where the pointer is."""
+    out = subprocess.run(["xdotool", "getmouselocation", "--shell"], capture_output=True, text=True,
+                         check=True).stdout
+    place = dict(line.split("=", 1) for line in out.split())
+    return int(place["X"]), int(place["Y"])
+
+
+def click_in_review(orca, pattern, what):
+    """Clicks what flat review is on with Orca's left click and waits for
+    what Orca says to it. Orca takes its click for failed when the pointer
+    has not moved by the time it looks, as on a busy machine, and clicks the
+    control's middle once more; after "?!" that would be the OK button that
+    takes its place. So the pointer goes there first, with Orca's own
+    command, and the click waits until it has arrived."""
+    xdotool("mousemove", "0", "0")
+    poll(lambda: pointer() == (0, 0), "the pointer in the corner")
+    orca.command("Insert+KP_Divide")
+    poll(lambda: pointer() != (0, 0), "the pointer on the control of flat review")
+    return press(orca, "KP_Divide", pattern, what)
+
+
 def review_to(orca, control):
     """Goes with Orca's flat review to a control: into flat review afresh
     (it reviews the window as it was when it began), down the lines from
@@ -271,9 +293,9 @@ def main(program):
         # review and its left click, which clicks with the pointer.
         walk(dict(answers, Som=wrong(answers["Som"])), AT_THE_TEN, WALK_1)
         review_to(orca, FINISH)
-        press(orca, "KP_Divide",
-              said_exactly(f"Niet alles goed. Fout: de uitkomst, juist is {answers['Som']}. 1 punt van 2"),
-              "the verdict of the result field and the points after '?!'")
+        click_in_review(orca,
+                        said_exactly(f"Niet alles goed. Fout: de uitkomst, juist is {answers['Som']}. 1 punt van 2"),
+                        "the verdict of the result field and the points after '?!'")
         # The OK button appears only now, where "?!" was: flat review finds
         # it only if Orca is told that it can be seen. (It is not clicked
         # there too: when the pointer is slow to move on a busy machine,
