@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QMouseEvent>
+#include <QPointingDevice>
 #include <QPointer>
 #include <QWidget>
 #include <optional>
@@ -13,6 +14,19 @@ namespace {
 QPointer<QWidget> held;
 QPoint heldAt;  // where the button went down, in the held control
 
+// The stand-in is a mouse of its own. Qt keeps the place of each mouse's
+// pointer as its events pass; a stand-in's event that borrowed the real
+// mouse would move that mouse's pointer under an event of the real mouse
+// that is on its way, which then lands elsewhere (a real press that lets go
+// of what the stand-in holds gave the focus to no control).
+const QPointingDevice* StandInMouse()
+{
+    static const QPointingDevice mouse(QStringLiteral("stand-in mouse"), 1, QInputDevice::DeviceType::Mouse,
+                                       QPointingDevice::PointerType::Generic,
+                                       QInputDevice::Capability::Position, 1, 3);
+    return &mouse;
+}
+
 // The button pressed or released at a point of the control, sent as the
 // mouse's own events are.
 void SendButton(QWidget* w, QEvent::Type type, QPointF local)
@@ -20,7 +34,7 @@ void SendButton(QWidget* w, QEvent::Type type, QPointF local)
     const QPointF inWindow = w->mapTo(w->window(), local);
     const QPointF global = w->mapToGlobal(local);
     const Qt::MouseButtons buttons = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
-    QMouseEvent e(type, local, inWindow, global, Qt::LeftButton, buttons, Qt::NoModifier);
+    QMouseEvent e(type, local, inWindow, global, Qt::LeftButton, buttons, Qt::NoModifier, StandInMouse());
     QCoreApplication::sendEvent(w, &e);
 }
 

@@ -22,6 +22,7 @@ private slots:
     void keysClickTheirControl();
     void finishBrokenOffIsNoFinish_data();
     void finishBrokenOffIsNoFinish();
+    void pressThatBreaksAHoldLandsWhereAimed();
 };
 
 namespace {
@@ -307,6 +308,22 @@ void MouseKeysTest::finishBrokenOffIsNoFinish()
     QVERIFY(f->Label10->Visible() && !f->VolgendeOefening->Visible());
     QCOMPARE(f.series(), (Series{"1", "0", "1"}));
     QVERIFY(AllWhite(f));
+}
+
+// The press of the mouse that breaks off what a key holds is the mouse's
+// own: it gives the focus to the field that it lands on, as ever.
+void MouseKeysTest::pressThatBreaksAHoldLandsWhereAimed()
+{
+    NoMessageBoxes noBoxes;
+    WindowFixture f;
+    QVERIFY(f->Term2Invul1->Visible());
+    QTest::keyPress(f.window(), Qt::Key_F2);
+    QVERIFY(!AllWhite(f));
+    f.click(f->Term2Invul1);
+    QCOMPARE(f.focusName(), QStringLiteral("Term2Invul1"));
+    QVERIFY(AllWhite(f));
+    QTest::keyRelease(f.window(), Qt::Key_F2);
+    QCOMPARE(f.focusName(), QStringLiteral("Term2Invul1"));
 }
 
 QTEST_MAIN(MouseKeysTest)
