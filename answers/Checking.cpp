@@ -33,6 +33,7 @@ void TForm1::Controleer()
 void TForm1::Label3MouseDown(TObject*, TMouseButton, TShiftState, int, int)
 {
     Controleer();
+    Meld(Gebeurtenis::Gecontroleerd);
 }
 
 void TForm1::Label3MouseUp(TObject*, TMouseButton, TShiftState, int, int)
@@ -54,6 +55,7 @@ void TForm1::Label10Click(TObject*)
     VolgendeOefening->Show();
     Label3->Hide();
     Label10->Hide();
+    Meld(Gebeurtenis::Afgerond);
 }
 
 void TForm1::Label15MouseDown(TObject*, TMouseButton, TShiftState, int, int)

@@ -3,6 +3,8 @@
 #include "toolkit/System.h"
 #include "window/Events.h"
 
+#include <utility>
+
 TForm1* Form1 = nullptr;
 
 TForm1::TForm1()
@@ -28,8 +30,11 @@ void TForm1::FormActivate(TObject*)
 {
     // Applying the layout ends with an exercise of its own, as a click on a
     // layout does; the next one is the learner's first, made as every later
-    // one is, and the first is replaced before it is ever drawn.
+    // one is, and the first is replaced before it is ever drawn: no one
+    // hears of it.
+    auto luisteraar = std::exchange(OpOefening, nullptr);
     PasModelToe();
+    OpOefening = std::move(luisteraar);
     NieuweOefening();
 }
 

@@ -7,6 +7,8 @@
 #include "exercise/Oefening.h"
 #include "window/Form1Controls.h"
 
+#include <functional>
+
 struct StartInstellingen;
 
 class TForm1 : public TForm1Controls
@@ -58,11 +60,9 @@ public:
     void Term2AlleenTientallenClick(TObject* Sender);
     void Model1Click(TObject* Sender);
     void Model2Click(TObject* Sender);
-    // The settings given on the command line, put in place after creation
-    // and before the first exercise; and the lock that keeps them for the
-    // run (settings/).
+    // Settings given before the window opens, put in place after creation
+    // and before the first exercise (settings/).
     void ZetStartInstellingen(const StartInstellingen& instellingen);
-    void VergrendelInstellingen();
 
     // Context help (help/).
     void GroupBox1MouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
@@ -90,6 +90,14 @@ public:
 
     TOefening Oefening;
 
+    // What becomes of the exercise on screen, told to whoever keeps the
+    // child's work (the results) after the form has done its part: a new
+    // exercise is shown, "?" is pressed, "?!" finishes it (by the mouse, its
+    // key or a screen reader). Without a listener the form does nothing
+    // more than it always did.
+    enum class Gebeurtenis { Getoond, Gecontroleerd, Afgerond };
+    std::function<void(Gebeurtenis)> OpOefening;
+
 private:
     friend struct FormProbe;  // tests reach the shared operations through it
 
@@ -111,6 +119,11 @@ private:
     // verdicts of the answer fields (answers/), as the window changes.
     void BeschrijfOefening();
     void BeschrijfOordelen();
+    void Meld(Gebeurtenis gebeurtenis)
+    {
+        if (OpOefening)
+            OpOefening(gebeurtenis);
+    }
 };
 
 extern TForm1* Form1;

@@ -64,4 +64,5 @@ void TForm1::NieuweOefening()
 
     ToonPunten();
     Som->SetFocus();
+    Meld(Gebeurtenis::Getoond);
 }

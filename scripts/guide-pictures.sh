@@ -13,8 +13,8 @@ cd "$(dirname "$0")/.."
 . scripts/packages.sh
 ensure_packages "${BUILD_PACKAGES[@]}" xvfb openbox x11-utils imagemagick poppler-utils
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON >/dev/null
-cmake --build build --target guide_pictures
+cmake --preset test >/dev/null
+cmake --build --preset test --target guide_pictures
 
 docs/pictures/make-pictures.sh build/docs/guide_pictures docs/handleiding
 ls -l docs/handleiding/*.png | awk '{ printf "%7.1f KB  %s\n", $5 / 1024, $9 }'

@@ -16,10 +16,10 @@ ensure_packages() {
 }
 
 # What building the program needs, with Qt Svg, which renders the window's
-# drawings at build time, the renderer of its bitmap icons, the platform
-# plugins it runs on and Qt's own texts in Dutch.
+# drawings and the program's icons at build time, the platform plugins it
+# runs on and Qt's own texts in Dutch.
 BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libqt6svg6 libgl-dev fonts-liberation2
-                qt6-qpa-plugins librsvg2-bin qt6-translations-l10n)
+                qt6-qpa-plugins qt6-translations-l10n)
 
 # What the tests need besides: an X server, a window manager and X tools for
 # the smoke test; the tools that measure; the reader of the worksheets'
@@ -34,7 +34,7 @@ BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libqt6
 TEST_PACKAGES=(xvfb openbox x11-utils xdotool imagemagick libbenchmark-dev qt6-base-private-dev poppler-utils
                desktop-file-utils appstream dpkg-dev lintian valgrind clang libclang-rt-14-dev
                dbus dbus-bin at-spi2-core python3 python3-pyatspi gir1.2-atspi-2.0 orca
-               qt6-gtk-platformtheme)
+               qt6-gtk-platformtheme samba rclone fuse3)
 
 # How ./run configures the program's build (the preset "run" of
 # CMakePresets.json, in build-run/): without the tests and the benchmarks,

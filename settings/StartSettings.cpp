@@ -1,8 +1,9 @@
-// The settings given on the command line, put into the settings bar as a
-// teacher would set them by hand in the order that keeps them all: Term1's
-// limit, the operation, whole tens, the layout, and Term2's limit last, so
-// that a subtraction lowers it no further than to Term1's final limit. The
-// order of the options therefore does not matter.
+// Settings given before the window opens (on the command line, for a
+// worksheet), put into the settings bar as a teacher would set them by hand
+// in the order that keeps them all: Term1's limit, the operation, whole
+// tens, the layout, and Term2's limit last, so that a subtraction lowers it
+// no further than to Term1's final limit. The order in which they were
+// given therefore does not matter.
 //
 // This runs after creation and before the window is first activated: no
 // handler runs and no exercise is made here. The activation makes the
@@ -10,7 +11,7 @@
 #include "app/Unit1.h"
 
 #include "settings/LimitBoxes.h"
-#include "settings/StartOptions.h"
+#include "settings/SettingValues.h"
 #include "toolkit/SysUtils.h"
 
 #include <utility>

@@ -114,19 +114,23 @@ void TControl::SetFocus()
     self_->setFocus(Qt::OtherFocusReason);
 }
 
+void TControl::SetFont(const TFont& font)
+{
+    self_->setFont(font.ToQFont());
+    SetRole(self_, QPalette::WindowText, font.color);
+    SetRole(self_, QPalette::ButtonText, font.color);
+    // Text boxes draw their text in the Text role; for other controls it
+    // would also colour the marks of radio buttons and check boxes.
+    if (IsTextBox(self_))
+        SetRole(self_, QPalette::Text, font.color);
+}
+
 void TControl::Load(const ControlRow& row)
 {
     self_->setObjectName(QString::fromLatin1(row.name));
     self_->setGeometry(row.left, row.top, row.width, row.height);
-    if (row.font.IsSet()) {
-        self_->setFont(row.font.ToQFont());
-        SetRole(self_, QPalette::WindowText, row.font.color);
-        SetRole(self_, QPalette::ButtonText, row.font.color);
-        // Text boxes draw their text in the Text role; for other controls
-        // it would also colour the marks of radio buttons and check boxes.
-        if (IsTextBox(self_))
-            SetRole(self_, QPalette::Text, row.font.color);
-    }
+    if (row.font.IsSet())
+        SetFont(row.font);
     if (row.color.IsSet())
         SetColor(row.color);
     if (row.cursor != crDefault)

@@ -84,6 +84,9 @@ public:
     bool Focused() const;
     void SetFocus();
 
+    // The typeface of the control's text and its colour.
+    void SetFont(const TFont& font);
+
     virtual void Load(const ControlRow& row);
 
 protected:

@@ -1,6 +1,7 @@
 #include "Panels.h"
 
 #include <QPainter>
+#include <utility>
 
 TPanel::TPanel(QWidget* parent) : TControlOf<QFrame>(parent)
 {
@@ -9,12 +10,26 @@ TPanel::TPanel(QWidget* parent) : TControlOf<QFrame>(parent)
 
 void TPanel::Load(const ControlRow& row)
 {
-    TControl::Load(row);
+    // A panel hidden by design takes its font when it is first shown. The
+    // controls made on it meanwhile take the font of its parent, whose
+    // glyphs start-up loads anyway, for whatever they lay out as they are
+    // made (an empty memo does); each gives its own text a font of its own.
+    ControlRow now = row;
+    if (row.options & coHidden)
+        pendingFont_ = std::exchange(now.font, TFont{});
+    TControl::Load(now);
     outer_ = row.bevelOuter;
     inner_ = row.bevelInner;
     bevelWidth_ = row.bevelWidth;
     borderWidth_ = row.borderWidth;
     borderSingle_ = row.options & coBorderSingle;
+}
+
+void TPanel::showEvent(QShowEvent* e)
+{
+    if (pendingFont_.IsSet())
+        SetFont(std::exchange(pendingFont_, TFont{}));
+    TControlOf<QFrame>::showEvent(e);
 }
 
 void TPanel::paintEvent(QPaintEvent*)

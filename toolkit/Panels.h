@@ -16,8 +16,10 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* e) override;
+    void showEvent(QShowEvent* e) override;
 
 private:
+    TFont pendingFont_{};  // a hidden panel's font, until it is first shown
     TBevel outer_ = bvNone;
     TBevel inner_ = bvNone;
     int bevelWidth_ = 1;

@@ -121,13 +121,18 @@ TMemo::TMemo(QWidget* parent) : TControlOf<QPlainTextEdit>(parent)
 
 void TMemo::Load(const ControlRow& row)
 {
-    TControl::Load(row);
+    // A memo that cannot be seen takes its font and lays its text out when
+    // it is first shown: a font given to a memo lays out its text at once,
+    // if only an empty one, which loads the font, and the info panel need
+    // not be laid out before it is opened.
+    const bool seen = isVisibleTo(window());
+    ControlRow now = row;
+    if (!seen)
+        pendingFont_ = std::exchange(now.font, TFont{});
+    TControl::Load(now);
     setReadOnly(row.options & coReadOnly);
     SetScrollingCursor(this, row.cursor);
-    // A memo that cannot be seen lays its text out when it is first shown:
-    // laying out loads the text's font, and the info panel need not be laid
-    // out before it is opened.
-    if (isVisibleTo(window()))
+    if (seen)
         setPlainText(row.Text());
     else
         pendingText_ = row.Text();
@@ -135,6 +140,8 @@ void TMemo::Load(const ControlRow& row)
 
 void TMemo::showEvent(QShowEvent* e)
 {
+    if (pendingFont_.IsSet())
+        SetFont(std::exchange(pendingFont_, TFont{}));
     if (!pendingText_.isNull())
         setPlainText(std::exchange(pendingText_, QString()));
     TControlOf<QPlainTextEdit>::showEvent(e);

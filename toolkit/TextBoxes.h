@@ -46,5 +46,7 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
-    QString pendingText_;  // the text, until the memo is first shown
+    // The text and its font, until the memo is first shown.
+    QString pendingText_;
+    TFont pendingFont_{};
 };

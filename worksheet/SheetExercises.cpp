@@ -15,27 +15,42 @@ BladOefening Getoond(const TForm1& f)
     o.teken = f.Label5->Caption();
     o.term2 = f.lblTerm2->Caption();
     o.uitkomst = f.Kontrol5->Caption();
+    o.uitkomstKop = f.Label17->Caption();
     o.splitsing = f.Term2Invul1->Visible();
     if (o.splitsing) {
         o.splits1 = f.Term2Kontrol1->Caption();
         o.splits2 = f.Term2Kontrol2->Caption();
         o.lus = f.Kontrol3->Caption();
+        o.lusKop = f.Invul3Label->Caption();
+        o.splits2Kop = f.Term2Label2->Caption();
     }
     o.grensTerm1 = f.Max->Text();
     o.grensTerm2 = f.Max1->Text();
     return o;
 }
 
+QColor Kleur(const QWidget* label)
+{
+    return label->palette().color(QPalette::WindowText);
+}
+
+Schrift SchriftVan(const TForm1& f)
+{
+    return {f.lblTerm1->font().family(), Kleur(f.lblTerm1), Kleur(f.Label17), Kleur(f.Invul3Label),
+            Kleur(f.Kontrol5)};
+}
+
 }  // namespace
 
 Werkblad MaakWerkblad(const StartInstellingen& instellingen, int aantal, std::uint32_t nummer)
 {
-    Werkblad blad{instellingen, nummer, {}};
+    Werkblad blad{instellingen, nummer, {}, {}};
     RandomizeFrom(nummer);
     {
         TForm1 venster;
         venster.ZetStartInstellingen(instellingen);
         venster.FormActivate(&venster);
+        blad.schrift = SchriftVan(venster);
         blad.oefeningen.append(Getoond(venster));
         while (blad.oefeningen.size() < aantal) {
             venster.VolgendeOefeningClick(venster.VolgendeOefening);

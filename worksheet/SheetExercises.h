@@ -13,28 +13,45 @@
 // the same start.
 #pragma once
 
-#include "settings/StartOptions.h"
+#include "settings/SettingValues.h"
 
+#include <QColor>
 #include <QList>
 #include <QString>
 #include <cstdint>
 
-// One exercise as the window shows it, with the solution of each box.
+// One exercise as the window shows it, with the solution of each box and
+// the caption over it.
 struct BladOefening
 {
     QString term1;
     QString teken;  // "+" or "-"
     QString term2;
     QString uitkomst;
+    QString uitkomstKop;  // "Som" or "Verschil"
     // With a split: the arrows under Term2, the loop, and three more boxes.
     bool splitsing = false;
     QString splits1;
     QString splits2;
     QString lus;
+    QString lusKop;
+    QString splits2Kop;
     // The limits that the exercise was drawn below, as the boxes held them.
     QString grensTerm1;
     QString grensTerm2;
     friend bool operator==(const BladOefening&, const BladOefening&) = default;
+};
+
+// How the window writes an exercise: the typeface of its numbers and the
+// colours of the numbers, of the heading over the result, of the captions
+// over the split and the loop, and of the solutions.
+struct Schrift
+{
+    QString familie;
+    QColor getal;
+    QColor kop;
+    QColor bijschrift;
+    QColor oplossing;
 };
 
 struct Werkblad
@@ -42,6 +59,7 @@ struct Werkblad
     StartInstellingen instellingen;
     std::uint32_t nummer = 0;  // the start of the draw, printed on every page
     QList<BladOefening> oefeningen;
+    Schrift schrift;  // as the window that made the exercises writes them
 };
 
 // Makes the exercises of a sheet with the window's draw, from the seed

@@ -1,6 +1,5 @@
 #include "worksheet/SheetFile.h"
 
-#include "settings/StartOptions.h"
 #include "worksheet/SheetPages.h"
 
 #include <QDir>
@@ -13,20 +12,20 @@ QString WaaromNietTeSchrijven(const QString& pad, bool overschrijven)
 {
     const QFileInfo bestand(pad);
     if (bestand.isDir())
-        return Meldregel(QStringLiteral("%1 is een map; geef de naam van een bestand, zoals %2.")
-                             .arg(pad, QDir(pad).filePath(QStringLiteral("blad.pdf"))));
+        return QStringLiteral("%1 is een map; geef de naam van een bestand, zoals %2.")
+            .arg(pad, QDir(pad).filePath(QStringLiteral("blad.pdf")));
     if (bestand.exists() && !overschrijven)
-        return Meldregel(
-            QStringLiteral("%1 bestaat al; kies een andere naam, of geef --overschrijven om het te vervangen.").arg(pad));
+        return QStringLiteral("%1 bestaat al; kies een andere naam, of geef --overschrijven om het te vervangen.")
+            .arg(pad);
     const QFileInfo map(bestand.absolutePath());
     if (map.exists() && !map.isDir())
-        return Meldregel(QStringLiteral("%1 is geen map.").arg(bestand.path()));
+        return QStringLiteral("%1 is geen map.").arg(bestand.path());
     if (!map.exists())
-        return Meldregel(QStringLiteral("de map %1 bestaat niet.").arg(bestand.path()));
+        return QStringLiteral("de map %1 bestaat niet.").arg(bestand.path());
     if (!map.isWritable())
-        return Meldregel(QStringLiteral("in de map %1 mag niet geschreven worden.").arg(bestand.path()));
+        return QStringLiteral("in de map %1 mag niet geschreven worden.").arg(bestand.path());
     if (bestand.exists() && !bestand.isWritable())
-        return Meldregel(QStringLiteral("%1 mag niet veranderd worden.").arg(pad));
+        return QStringLiteral("%1 mag niet veranderd worden.").arg(pad);
     return {};
 }
 
@@ -34,7 +33,7 @@ QString SchrijfPdf(const QString& pad, const Werkblad& blad, bool metAntwoorden)
 {
     QSaveFile bestand(pad);
     if (!bestand.open(QIODevice::WriteOnly))
-        return Meldregel(QStringLiteral("%1 kan niet geschreven worden.").arg(pad));
+        return QStringLiteral("%1 kan niet geschreven worden.").arg(pad);
     bool getekend = false;
     {
         QPdfWriter pdf(&bestand);
@@ -45,6 +44,6 @@ QString SchrijfPdf(const QString& pad, const Werkblad& blad, bool metAntwoorden)
         getekend = TekenWerkblad(pdf, blad, metAntwoorden);
     }
     if (!getekend || !bestand.commit())
-        return Meldregel(QStringLiteral("het schrijven van %1 is mislukt (is de schijf vol?); er is niets veranderd.").arg(pad));
+        return QStringLiteral("het schrijven van %1 is mislukt (is de schijf vol?); er is niets veranderd.").arg(pad);
     return {};
 }

@@ -5,8 +5,9 @@
 
 #include <QString>
 
-// Why a sheet cannot be written to `pad`, as one line for standard error;
-// empty when it can. Asked before any work is done.
+// Why a sheet cannot be written to `pad`, as one line for standard error
+// after the program's name; empty when it can. Asked before any work is
+// done.
 QString WaaromNietTeSchrijven(const QString& pad, bool overschrijven);
 
 // Writes the sheet, and its answers when asked, through a temporary file

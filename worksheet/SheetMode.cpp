@@ -4,6 +4,7 @@
 #include "worksheet/SheetFile.h"
 
 #include <QApplication>
+#include <cstdio>
 #include <vector>
 
 namespace {
@@ -14,30 +15,25 @@ namespace {
 void AlleenFouten(QtMsgType soort, const QMessageLogContext& context, const QString& bericht)
 {
     if (soort == QtCriticalMsg || soort == QtFatalMsg)
-        SchrijfNaar(stderr, qFormatLogMessage(soort, context, bericht) + u'\n');
+        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(soort, context, bericht)));
 }
 
 QString Gemaakt(const WerkbladVraag& vraag, std::uint32_t nummer)
 {
     const QString oefeningen = vraag.aantal == 1 ? QStringLiteral("1 oefening")
                                                  : QStringLiteral("%1 oefeningen").arg(vraag.aantal);
-    return QStringLiteral("Werkblad nr. %1 met %2%3 staat in %4.\n")
+    return QStringLiteral("Werkblad nr. %1 met %2%3 staat in %4.")
         .arg(nummer)
         .arg(oefeningen, vraag.antwoorden ? QStringLiteral(" en de antwoorden") : QString(), vraag.bestand);
 }
 
 }  // namespace
 
-int SchrijfWerkblad(const Opdrachtregel& opdracht, int argc, char** argv)
+Werkbladafloop SchrijfWerkblad(const WerkbladVraag& vraag, const StartInstellingen& instellingen, int argc,
+                               char** argv)
 {
-    const WerkbladVraag vraag = LeesWerkbladVraag(opdracht);
-    const QString fout = vraag.fout.isEmpty() ? WaaromNietTeSchrijven(vraag.bestand, vraag.overschrijven) : vraag.fout;
-    if (!fout.isEmpty()) {
-        SchrijfNaar(stderr, fout + u'\n');
-        return kVerkeerdeOpdracht;
-    }
-    for (const QString& melding : opdracht.meldingen)
-        SchrijfNaar(stderr, melding + u'\n');
+    if (QString waarom = WaaromNietTeSchrijven(vraag.bestand, vraag.overschrijven); !waarom.isEmpty())
+        return {false, std::move(waarom)};
 
     // The window that makes the exercises is never shown: the offscreen
     // platform needs no display, and a terminal over ssh or a server will
@@ -51,11 +47,8 @@ int SchrijfWerkblad(const Opdrachtregel& opdracht, int argc, char** argv)
     qInstallMessageHandler(AlleenFouten);
     QApplication app(aantal, argumenten.data());
     const std::uint32_t nummer = vraag.nummer ? *vraag.nummer : NieuwBladnummer();
-    const Werkblad blad = MaakWerkblad(opdracht.instellingen, vraag.aantal, nummer);
-    if (const QString mislukt = SchrijfPdf(vraag.bestand, blad, vraag.antwoorden); !mislukt.isEmpty()) {
-        SchrijfNaar(stderr, mislukt + u'\n');
-        return kVerkeerdeOpdracht;
-    }
-    SchrijfNaar(stdout, Gemaakt(vraag, nummer));
-    return 0;
+    const Werkblad blad = MaakWerkblad(instellingen, vraag.aantal, nummer);
+    if (QString mislukt = SchrijfPdf(vraag.bestand, blad, vraag.antwoorden); !mislukt.isEmpty())
+        return {false, std::move(mislukt)};
+    return {true, Gemaakt(vraag, nummer)};
 }

@@ -1,10 +1,20 @@
-// The program run for a worksheet: `rekenbrug --werkblad blad.pdf` with the
-// options of the settings bar writes a sheet to print, opens no window and
-// needs no display.
+// The program run for a worksheet: with the file and the settings a teacher
+// gave, it writes a sheet to print, opens no window and needs no display.
 #pragma once
 
+#include "settings/SettingValues.h"
 #include "worksheet/SheetOptions.h"
 
-// Makes the sheet that a command line with --werkblad asks for; returns the
-// program's exit status. The application is made here, off screen.
-int SchrijfWerkblad(const Opdrachtregel& opdracht, int argc, char** argv);
+#include <QString>
+
+// What became of a sheet: the line that says where it stands, or the one
+// that says why it was not written, in which case nothing was.
+struct Werkbladafloop
+{
+    bool geschreven = false;
+    QString regel;
+};
+
+// Makes the sheet asked for; the application is made here, off screen.
+Werkbladafloop SchrijfWerkblad(const WerkbladVraag& vraag, const StartInstellingen& instellingen, int argc,
+                               char** argv);

@@ -6,33 +6,24 @@
 
 namespace {
 
-const auto kAantal = QStringLiteral("aantal");
-const auto kZaad = QStringLiteral("zaad");
-const auto kZonderAntwoorden = QStringLiteral("zonder-antwoorden");
-const auto kOverschrijven = QStringLiteral("overschrijven");
-
-const std::array<Optie, 5>& Opties()
+const std::array<Instelling, 5>& Alle()
 {
-    static const std::array<Optie, 5> opties{{
-        {kWerkblad, QStringLiteral("BESTAND"), QStringLiteral("schrijft een werkblad als PDF; geen venster"),
-         QStringLiteral("een bestandsnaam die op .pdf eindigt, zoals blad.pdf")},
-        {kAantal, QStringLiteral("AANTAL"),
-         QStringLiteral("aantal oefeningen, 1 tot en met %1 (anders %2)").arg(kHoogsteAantal).arg(kStandaardAantal),
-         QStringLiteral("een getal van 1 tot en met %1").arg(kHoogsteAantal)},
-        {kZaad, QStringLiteral("NUMMER"), QStringLiteral("maakt werkblad nr. NUMMER opnieuw"),
-         QStringLiteral("het nummer onderaan een werkblad, van 0 tot en met %1").arg(kHoogsteBladnummer)},
-        {kZonderAntwoorden, {}, QStringLiteral("zonder de bladzijde met de antwoorden"), {}},
-        {kOverschrijven, {}, QStringLiteral("vervangt BESTAND als het al bestaat"), {}},
+    static const std::array<Instelling, 5> instellingen{{
+        {kWerkblad, false, QStringLiteral("een bestandsnaam die op .pdf eindigt, zoals blad.pdf")},
+        {kAantal, false, QStringLiteral("een getal van 1 tot en met %1").arg(kHoogsteAantal)},
+        {kZaad, false, QStringLiteral("het nummer onderaan een werkblad, van 0 tot en met %1").arg(kHoogsteBladnummer)},
+        {kZonderAntwoorden, true, {}},
+        {kOverschrijven, true, {}},
     }};
-    return opties;
+    return instellingen;
 }
 
-const Optie& OptieVan(const QString& naam)
+const Instelling* InstellingVan(const QString& naam)
 {
-    for (const Optie& o : Opties())
-        if (o.naam == naam)
-            return o;
-    return Opties().front();
+    for (const Instelling& i : Alle())
+        if (i.naam == naam)
+            return &i;
+    return nullptr;
 }
 
 // A whole number from `laagste` to `hoogste`, blanks around it allowed.
@@ -44,41 +35,68 @@ std::optional<int> GetalTussen(const QString& waarde, int laagste, int hoogste)
     return getal;
 }
 
-}  // namespace
-
-EigenOpties WerkbladOpties()
+// A name that is only the extension, or another name, is most often an
+// option that took the place of the file: "--werkblad --aantal 20".
+bool IsPdfNaam(const QString& bestand)
 {
-    return {QStringLiteral("Werkblad om af te drukken"), Opties(), kWerkblad};
+    return bestand.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive) && bestand.section(u'/', -1).size() > 4;
 }
 
-WerkbladVraag LeesWerkbladVraag(const Opdrachtregel& opdracht)
+// Takes one value into the question; false when it cannot be taken.
+bool Neem(WerkbladVraag& vraag, const QString& naam, const QString& waarde)
+{
+    if (naam == kWerkblad) {
+        vraag.bestand = waarde;
+        return IsPdfNaam(waarde);
+    }
+    if (naam == kAantal) {
+        const std::optional<int> aantal = GetalTussen(waarde, 1, kHoogsteAantal);
+        vraag.aantal = aantal.value_or(vraag.aantal);
+        return aantal.has_value();
+    }
+    if (naam == kZaad) {
+        const std::optional<int> nummer = GetalTussen(waarde, 0, static_cast<int>(kHoogsteBladnummer));
+        if (nummer)
+            vraag.nummer = static_cast<std::uint32_t>(*nummer);
+        return nummer.has_value();
+    }
+    if (naam == kZonderAntwoorden)
+        vraag.antwoorden = false;
+    else if (naam == kOverschrijven)
+        vraag.overschrijven = true;
+    return true;
+}
+
+}  // namespace
+
+std::span<const Instelling> WerkbladInstellingen()
+{
+    return Alle();
+}
+
+WerkbladVraag LeesWerkbladVraag(std::span<const Instellingswaarde> waarden)
 {
     WerkbladVraag vraag;
-    const auto weiger = [&vraag, &opdracht](const QString& naam) {
-        vraag.fout = Weigering(OptieVan(naam), opdracht.eigen.value(naam));
-        return vraag;
-    };
-
-    vraag.bestand = opdracht.eigen.value(kWerkblad);
-    // A name that is only the extension, or another name, is most often an
-    // option that took the place of the file: "--werkblad --aantal 20".
-    if (!vraag.bestand.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive) ||
-        vraag.bestand.section(u'/', -1).size() <= 4)
-        return weiger(kWerkblad);
-    if (opdracht.Gegeven(kAantal)) {
-        const std::optional<int> aantal = GetalTussen(opdracht.eigen.value(kAantal), 1, kHoogsteAantal);
-        if (!aantal)
-            return weiger(kAantal);
-        vraag.aantal = *aantal;
+    const Instelling& bestand = Alle().front();
+    bool metBestand = false;
+    for (const Instellingswaarde& w : waarden) {
+        const Instelling* instelling = InstellingVan(w.naam);
+        if (!instelling) {
+            vraag.fout = QStringLiteral("--%1 hoort niet bij --%2.").arg(w.naam, kWerkblad);
+            return vraag;
+        }
+        if (QString vorm = VerkeerdeVorm(*instelling, w.waarde); !vorm.isEmpty()) {
+            vraag.fout = std::move(vorm);
+            return vraag;
+        }
+        const QString waarde = w.waarde.value_or(QString());
+        if (!Neem(vraag, w.naam, waarde)) {
+            vraag.fout = Weigering(*instelling, waarde);
+            return vraag;
+        }
+        metBestand = metBestand || instelling == &bestand;
     }
-    if (opdracht.Gegeven(kZaad)) {
-        const std::optional<int> nummer =
-            GetalTussen(opdracht.eigen.value(kZaad), 0, static_cast<int>(kHoogsteBladnummer));
-        if (!nummer)
-            return weiger(kZaad);
-        vraag.nummer = static_cast<std::uint32_t>(*nummer);
-    }
-    vraag.antwoorden = !opdracht.Gegeven(kZonderAntwoorden);
-    vraag.overschrijven = opdracht.Gegeven(kOverschrijven);
+    if (!metBestand)
+        vraag.fout = ZonderWaarde(bestand);
     return vraag;
 }

@@ -1,15 +1,23 @@
-// The worksheet as a way of running the program: its own options beside
-// those of the settings bar, and what a command line asks of a sheet.
+// What a teacher asks of a worksheet besides the settings: the file, the
+// number of exercises, the sheet's number, whether the answers come along
+// and whether a file may be replaced. Given as the settings are given, a
+// name with its value as text, and read by the same kind of rules, with
+// the same lines for a value that cannot be taken.
 #pragma once
 
-#include "settings/StartOptions.h"
+#include "settings/SettingValues.h"
 
 #include <QString>
 #include <cstdint>
 #include <optional>
+#include <span>
 
-// The option that chooses the worksheet, with the file to write.
+// The names of the sheet's values. The first, the file, asks for a sheet.
 inline const QString kWerkblad = QStringLiteral("werkblad");
+inline const QString kAantal = QStringLiteral("aantal");
+inline const QString kZaad = QStringLiteral("zaad");
+inline const QString kZonderAntwoorden = QStringLiteral("zonder-antwoorden");
+inline const QString kOverschrijven = QStringLiteral("overschrijven");
 
 // Numbered sheets, so that a teacher can make one again: the sheet's number
 // is the seed of its draw.
@@ -17,9 +25,10 @@ inline constexpr std::uint32_t kHoogsteBladnummer = 999999;
 inline constexpr int kStandaardAantal = 12;
 inline constexpr int kHoogsteAantal = 100;
 
-EigenOpties WerkbladOpties();
+// The sheet's values, the file first.
+std::span<const Instelling> WerkbladInstellingen();
 
-// What a command line asks of a sheet.
+// What is asked of a sheet.
 struct WerkbladVraag
 {
     QString bestand;
@@ -32,5 +41,5 @@ struct WerkbladVraag
     QString fout;
 };
 
-// The sheet's options out of a command line that chose the worksheet.
-WerkbladVraag LeesWerkbladVraag(const Opdrachtregel& opdracht);
+// Reads the sheet's values; the file must be among them.
+WerkbladVraag LeesWerkbladVraag(std::span<const Instellingswaarde> waarden);

@@ -13,11 +13,9 @@ using namespace bladindeling;
 
 constexpr qreal kCelBreedte = kRaster.width() / kKolommen;
 
-// The colours of the window: black terms, navy headings, green captions,
-// loop and solutions.
+// The colours of the sheet's own lines and texts; the exercises are written
+// in the window's (Schrift).
 const QColor kZwart(0, 0, 0);
-const QColor kNavy(0, 0, 128);
-const QColor kGroen(0, 128, 0);
 const QColor kLusGroen(80, 160, 60);
 const QColor kGrijs(110, 110, 110);
 const QColor kLichtGrijs(205, 205, 205);
@@ -28,9 +26,9 @@ constexpr qreal kPijlLijn = 0.5;
 constexpr qreal kLusLijn = 0.6;
 constexpr qreal kCelLijn = 0.25;
 
-QFont Letter(qreal punten, bool vet, bool schuin = false)
+QFont Letter(const QString& familie, qreal punten, bool vet, bool schuin = false)
 {
-    QFont font(QStringLiteral("Liberation Sans"));
+    QFont font(familie);
     font.setPointSizeF(punten);
     font.setBold(vet);
     font.setItalic(schuin);
@@ -140,7 +138,8 @@ QString Teken(const QString& teken)
     return teken == QLatin1String("-") ? QStringLiteral("\u2212") : teken;
 }
 
-void TekenOefening(Papier& papier, const QRectF& cel, int nummer, const BladOefening& o, bool antwoorden)
+void TekenOefening(Papier& papier, const Schrift& schrift, const QRectF& cel, int nummer, const BladOefening& o,
+                   bool antwoorden)
 {
     const Oefeningdelen& d = Delen();
     QPainter& p = papier.painter();
@@ -151,23 +150,24 @@ void TekenOefening(Papier& papier, const QRectF& cel, int nummer, const BladOefe
     p.setBrush(Qt::NoBrush);
     p.drawRoundedRect(QRectF(QPointF(0.5, 0.5), cel.size() - QSizeF(1, 1)), 2, 2);
 
-    const QFont getal = Letter(16, true);
-    const QFont kop = Letter(9, true, true);
+    const QString& familie = schrift.familie;
+    const QFont getal = Letter(familie, 16, true);
+    const QFont kop = Letter(familie, 9, true, true);
     // A lone sign over a box needs to be larger than a word to be read.
-    const QFont tekenKop = Letter(12, true);
-    const QFont oplossing = Letter(14, true, true);
-    papier.Tekst(d.nummer, QString::number(nummer) + u'.', Letter(8, true), kGrijs, Qt::AlignLeft | Qt::AlignTop);
-    papier.Tekst(d.term1, o.term1, getal, kZwart);
-    papier.Tekst(d.teken, Teken(o.teken), getal, kZwart);
-    papier.Tekst(d.term2, o.term2, getal, kZwart);
-    papier.Tekst(d.is, QStringLiteral("="), getal, kZwart);
-    papier.Tekst(d.uitkomstKop, o.teken == QLatin1String("-") ? QStringLiteral("Verschil") : QStringLiteral("Som"), kop,
-                 kNavy);
+    const QFont tekenKop = Letter(familie, 12, true);
+    const QFont oplossing = Letter(familie, 14, true, true);
+    papier.Tekst(d.nummer, QString::number(nummer) + u'.', Letter(familie, 8, true), kGrijs,
+                 Qt::AlignLeft | Qt::AlignTop);
+    papier.Tekst(d.term1, o.term1, getal, schrift.getal);
+    papier.Tekst(d.teken, Teken(o.teken), getal, schrift.getal);
+    papier.Tekst(d.term2, o.term2, getal, schrift.getal);
+    papier.Tekst(d.is, QStringLiteral("="), getal, schrift.getal);
+    papier.Tekst(d.uitkomstKop, o.uitkomstKop, kop, schrift.kop);
 
     const auto vak = [&](const QRectF& plaats, const QString& antwoord) {
         papier.Vak(plaats);
         if (antwoorden)
-            papier.Tekst(plaats, antwoord, oplossing, kGroen);
+            papier.Tekst(plaats, antwoord, oplossing, schrift.oplossing);
     };
     vak(d.uitkomst, o.uitkomst);
     if (o.splitsing) {
@@ -175,9 +175,9 @@ void TekenOefening(Papier& papier, const QRectF& cel, int nummer, const BladOefe
         papier.Pijl(d.pijl2);
         // Over the arrow that it crosses: the loop is closed all round.
         papier.Lus(d.lijn);
-        papier.Tekst(d.splits1Kop, Teken(o.teken), tekenKop, kGroen);
-        papier.Tekst(d.splits2Kop, QStringLiteral("rest"), kop, kGroen);
-        papier.Tekst(d.lusKop, QStringLiteral("lus"), kop, kGroen);
+        papier.Tekst(d.splits1Kop, Teken(o.teken), tekenKop, schrift.bijschrift);
+        papier.Tekst(d.splits2Kop, o.splits2Kop, kop, schrift.bijschrift);
+        papier.Tekst(d.lusKop, o.lusKop, kop, schrift.bijschrift);
         vak(d.splits1, o.splits1);
         vak(d.splits2, o.splits2);
         vak(d.lus, o.lus);
@@ -188,11 +188,12 @@ void TekenOefening(Papier& papier, const QRectF& cel, int nummer, const BladOefe
 // The title, the line under it, the footer.
 void TekenKopEnVoet(Papier& papier, const Werkblad& blad, bool antwoorden, int bladzijde, int bladzijden)
 {
-    papier.Tekst(kTitel, InstellingInWoorden(blad), Letter(13, true), kZwart,
+    const QString& familie = blad.schrift.familie;
+    papier.Tekst(kTitel, InstellingInWoorden(blad), Letter(familie, 13, true), kZwart,
                  Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap);
-    const QFont regel = Letter(11, false);
+    const QFont regel = Letter(familie, 11, false);
     if (antwoorden) {
-        papier.Tekst(kNaamEnDatum, QStringLiteral("Antwoorden"), Letter(11, true), kGroen,
+        papier.Tekst(kNaamEnDatum, QStringLiteral("Antwoorden"), Letter(familie, 11, true), blad.schrift.oplossing,
                      Qt::AlignLeft | Qt::AlignBottom);
     } else {
         // Room to write a name and a date on the line after each, two
@@ -206,7 +207,7 @@ void TekenKopEnVoet(Papier& papier, const Werkblad& blad, bool antwoorden, int b
         papier.Tekst(datum, QStringLiteral("Datum:"), regel, kZwart, Qt::AlignLeft | Qt::AlignBottom);
         papier.Lijn(QLineF(datum.right(), onder, kNaamEnDatum.right(), onder), kZwart, 0.3);
     }
-    const QFont voet = Letter(8, false);
+    const QFont voet = Letter(familie, 8, false);
     papier.Tekst(kVoet, QStringLiteral("Rekenbrug \u00b7 werkblad nr. %1").arg(blad.nummer), voet, kGrijs,
                  Qt::AlignLeft | Qt::AlignVCenter);
     papier.Tekst(kVoet, QStringLiteral("bladzijde %1 van %2").arg(bladzijde).arg(bladzijden), voet, kGrijs,
@@ -296,7 +297,7 @@ bool TekenWerkblad(QPagedPaintDevice& apparaat, const Werkblad& blad, bool metAn
         const int eerste = (bladzijde % bladzijden) * kPerBladzijde;
         const int laatste = std::min(int(blad.oefeningen.size()), eerste + kPerBladzijde);
         for (int i = eerste; i < laatste; ++i)
-            TekenOefening(papier, Cel(i), i + 1, blad.oefeningen[i], antwoorden);
+            TekenOefening(papier, blad.schrift, Cel(i), i + 1, blad.oefeningen[i], antwoorden);
     }
     return p.end();
 }

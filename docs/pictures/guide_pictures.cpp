@@ -18,7 +18,7 @@
 #include "app/Unit1.h"
 #include "support/RandomSources.h"
 #include "worksheet/SheetFile.h"
-#include "worksheet/SheetMode.h"
+#include "program/CommandLine.h"
 #include "worksheet/SheetPages.h"
 
 #include <QAbstractButton>
@@ -340,9 +340,9 @@ protected:
 // draws them from the PDF.
 void WorksheetPictures(const QStringList& command, std::initializer_list<const char*> files)
 {
-    const Opdrachtregel read = LeesOpdrachtregel(command, std::array{VensterOpties(), WerkbladOpties()});
-    const WerkbladVraag sheet = LeesWerkbladVraag(read);
-    Expect(read.fout.isEmpty() && sheet.fout.isEmpty() && sheet.nummer, "the guide's command makes a numbered sheet");
+    const Opdracht read = LeesOpdrachtregel(command);
+    const WerkbladVraag& sheet = read.werkblad;
+    Expect(read.wijze == Opdracht::Wijze::Werkblad && sheet.nummer, "the guide's command makes a numbered sheet");
     // The program's own generator, not the script of the window's pictures.
     PcgRandom generator;
     RandomSourceGuard guard(generator);

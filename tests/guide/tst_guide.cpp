@@ -15,11 +15,12 @@
 //  - every command it gives is one the program takes as it stands, the
 //    launcher's command starts the window of its recipe, and the error
 //    lines it shows are the program's own, the worksheet's among them.
-#include "settings/StartOptions.h"
+#include "childwindow/ChildWindow.h"
+#include "program/CommandLine.h"
+#include "program/Terminal.h"
 #include "support/WindowTest.h"
 #include "toolkit/SysUtils.h"
 #include "worksheet/SheetFile.h"
-#include "worksheet/SheetMode.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -292,11 +293,8 @@ void GuideTest::commandsAreTakenAsTheyStand()
     const QStringList commands = Commands(GuideText());
     QVERIFY2(commands.size() >= 5, qPrintable(commands.join(u'\n')));
     for (const QString& command : commands) {
-        const Opdrachtregel read =
-            LeesOpdrachtregel(command.split(u' '), std::array{VensterOpties(), WerkbladOpties()});
-        QVERIFY2(read.fout.isEmpty() && read.meldingen.isEmpty(), qPrintable(command + ": " + read.fout));
-        if (read.Gegeven(kWerkblad))
-            QVERIFY2(LeesWerkbladVraag(read).fout.isEmpty(), qPrintable(command));
+        const Opdracht read = LeesOpdrachtregel(command.split(u' '));
+        QVERIFY2(read.fout.isEmpty() && read.verbeteringen.isEmpty(), qPrintable(command + ": " + read.fout));
     }
 }
 
@@ -305,14 +303,11 @@ void GuideTest::launcherStartsTheRecipe()
 {
     static const QRegularExpression exec(QStringLiteral("^Exec=(.*)$"), QRegularExpression::MultilineOption);
     const QString launcher = exec.match(GuideText()).captured(1);
-    const Opdrachtregel read = LeesOpdrachtregel(launcher.split(u' '), VensterOpties());
-    QVERIFY2(read.vraag == Opdrachtregel::Vraag::Starten, qPrintable(launcher));
-    QVERIFY(read.Gegeven(kVergrendeld));
+    const Opdracht read = LeesOpdrachtregel(launcher.split(u' '));
+    QVERIFY2(read.wijze == Opdracht::Wijze::Venster, qPrintable(launcher));
+    QVERIFY(read.vergrendeld);
     NoMessageBoxes noBoxes;
-    WindowFixture started([&read](TForm1& form) {
-        form.ZetStartInstellingen(read.instellingen);
-        form.VergrendelInstellingen();
-    });
+    WindowFixture started([&read](TForm1& form) { ZetKlaar(form, read.instellingen, read.vergrendeld); });
 
     WindowFixture byHand;
     byHand.setLimit("Max", QStringLiteral("50"));
@@ -342,10 +337,9 @@ void GuideTest::errorLineIsTheProgramsOwn()
                                           QRegularExpression::MultilineOption);
     const QString line = shown.match(GuideText()).captured(1);
     QVERIFY(!line.isEmpty());
-    const Opdrachtregel read =
-        LeesOpdrachtregel({QStringLiteral("rekenbrug"), QStringLiteral("--bewerking"), QStringLiteral("delen")},
-                          VensterOpties());
-    QCOMPARE(read.fout, line);
+    const Opdracht read =
+        LeesOpdrachtregel({QStringLiteral("rekenbrug"), QStringLiteral("--bewerking"), QStringLiteral("delen")});
+    QCOMPARE(read.fout, line + u'\n');
 }
 
 // The line that the guide shows for a worksheet whose file is there already.
@@ -363,7 +357,7 @@ void GuideTest::worksheetLineIsTheProgramsOwn()
     QVERIFY(QDir::setCurrent(dir.path()));
     const QString refusal = WaaromNietTeSchrijven(QStringLiteral("blad.pdf"), false);
     QDir::setCurrent(current);
-    QCOMPARE(refusal, line);
+    QCOMPARE(Meldregel(refusal), line);
 }
 
 QTEST_MAIN(GuideTest)

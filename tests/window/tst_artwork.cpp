@@ -2,6 +2,8 @@
 // describes it, and each drawn in its box the way its kind asks.
 #include "support/WindowTest.h"
 
+#include "ArtworkRendering.h"
+
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -176,9 +178,9 @@ void ArtworkTest::drawingsAreRenderedForTheirBoxes_data()
         QTest::addRow("window icon %d", size) << QByteArray(design::Form1.icon) << QSize(size, size);
 }
 
-// The build renders each drawing of the window for its box as the window
-// itself would have: the same renderer, the same pixels, at the plain
-// density and at twice it.
+// The build renders each drawing of the window for its box, at the plain
+// density and at twice it, and what the program holds is the drawing as it
+// is now, pixel for pixel.
 void ArtworkTest::drawingsAreRenderedForTheirBoxes()
 {
     QFETCH(QByteArray, drawing);
@@ -187,16 +189,9 @@ void ArtworkTest::drawingsAreRenderedForTheirBoxes()
         const QImage built = Drawing(drawing.constData(), box, ratio).toImage();
         QCOMPARE(built.size(), box * ratio);
         QCOMPARE(built.devicePixelRatio(), ratio);
-        QImage fresh(box * ratio, QImage::Format_ARGB32_Premultiplied);
-        fresh.setDevicePixelRatio(ratio);
-        fresh.fill(Qt::transparent);
         QSvgRenderer renderer(DrawingSource(drawing.constData()));
-        renderer.setAspectRatioMode(Qt::IgnoreAspectRatio);
-        QPainter painter(&fresh);
-        painter.setRenderHint(QPainter::Antialiasing);
-        renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(box)));
-        painter.end();
-        QVERIFY2(built.convertToFormat(QImage::Format_ARGB32_Premultiplied) == fresh, qPrintable(QString::number(ratio)));
+        const QImage fresh = RenderDrawing(renderer, box, ratio);
+        QVERIFY2(built.convertToFormat(fresh.format()) == fresh, qPrintable(QString::number(ratio)));
     }
 }
 

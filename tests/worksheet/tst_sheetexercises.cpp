@@ -3,7 +3,7 @@
 // starts it with the same settings and its generator in the same seeded
 // mode, each exercise worked with real clicks on "?!" and OK. And whatever
 // the seed, every exercise of a sheet keeps the rules of the draw.
-#include "settings/StartOptions.h"
+#include "settings/SettingValues.h"
 #include "support/WindowTest.h"
 #include "worksheet/SheetExercises.h"
 

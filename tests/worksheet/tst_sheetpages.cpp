@@ -440,7 +440,7 @@ void SheetPagesTest::titleSaysTheSettings()
     QFETCH(StartInstellingen, settings);
     QFETCH(QStringList, exercises);
     QFETCH(QString, title);
-    Werkblad blad{settings, 1, {}};
+    Werkblad blad{settings, 1, {}, {}};
     for (const QString& e : exercises) {
         BladOefening o;
         o.teken = e.section(u' ', 0, 0);

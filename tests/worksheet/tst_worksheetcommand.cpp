@@ -162,7 +162,7 @@ void WorksheetCommandTest::badInputLeavesTheFolderAsItWas_data()
         QTest::newRow(name) << arguments << full << QStringLiteral("rekenbrug: ") + line + u'\n';
     };
     const QString sheet = QStringLiteral("--werkblad");
-    row("no file", "--werkblad vraagt een waarde: een bestandsnaam die op .pdf eindigt, zoals blad.pdf.", {sheet});
+    row("no file", "Ontbrekende waarde na '--werkblad'. rekenbrug --help zegt wat elke optie vraagt.", {sheet});
     row("not a PDF's name",
         "--werkblad vraagt een bestandsnaam die op .pdf eindigt, zoals blad.pdf, niet \"blad\".", {sheet, "blad"});
     row("an option where the file goes",

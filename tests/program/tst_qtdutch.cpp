@@ -2,7 +2,7 @@
 // field, the help pane or the memo, which a screen reader reads too.
 #include "support/WindowTest.h"
 
-#include "app/QtDutch.h"
+#include "program/QtDutch.h"
 
 #include <QFileInfo>
 #include <QMenu>

@@ -1,4 +1,4 @@
-#include "app/QtDutch.h"
+#include "program/QtDutch.h"
 
 #include <QCoreApplication>
 #include <QTranslator>

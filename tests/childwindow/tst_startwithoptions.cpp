@@ -6,7 +6,8 @@
 // same settings, the same remembered limits, a new series and the same
 // first exercise, whatever the order of the options. And the lock: a
 // locked settings bar takes no click, key or Tab, and looks as always.
-#include "settings/StartOptions.h"
+#include "childwindow/ChildWindow.h"
+#include "program/CommandLine.h"
 #include "support/WindowTest.h"
 
 #include <QAccessible>
@@ -50,22 +51,19 @@ QStringList Arguments(const QList<QStringList>& options)
     return arguments;
 }
 
-Opdrachtregel Read(const QStringList& arguments)
+Opdracht Read(const QStringList& arguments)
 {
-    return LeesOpdrachtregel(arguments, VensterOpties());
+    return LeesOpdrachtregel(arguments);
 }
 
 // The window as the program makes it for a command line.
 std::unique_ptr<WindowFixture> Started(const QStringList& arguments)
 {
-    const Opdrachtregel read = Read(arguments);
-    if (read.vraag != Opdrachtregel::Vraag::Starten)
+    const Opdracht read = Read(arguments);
+    if (read.wijze != Opdracht::Wijze::Venster)
         qFatal("the command line was refused: %s", qPrintable(read.fout));
-    return std::make_unique<WindowFixture>([&read](TForm1& form) {
-        form.ZetStartInstellingen(read.instellingen);
-        if (read.Gegeven(kVergrendeld))
-            form.VergrendelInstellingen();
-    });
+    return std::make_unique<WindowFixture>(
+        [&read](TForm1& form) { ZetKlaar(form, read.instellingen, read.vergrendeld); });
 }
 
 QString OperationButton(Bewerking bewerking)

@@ -4,6 +4,8 @@
 // start a new series and wipe a child's points.
 // What changes no setting goes on: the help texts and tooltips under the
 // pointer, and the info picture, which opens the info panel.
+#include "childwindow/ChildWindow.h"
+
 #include "app/Unit1.h"
 
 #include "toolkit/AccessibleInterfaces.h"
@@ -43,12 +45,12 @@ protected:
 
 }  // namespace
 
-void TForm1::VergrendelInstellingen()
+void VergrendelInstellingen(TForm1& form)
 {
-    auto* geenInvoer = new GeenInvoer(GroupBox1);
+    auto* geenInvoer = new GeenInvoer(form.GroupBox1);
     // The controls that can take the focus are the settings; labels,
     // pictures and frames take none and stay as they are.
-    for (QWidget* w : GroupBox1->findChildren<QWidget*>()) {
+    for (QWidget* w : form.GroupBox1->findChildren<QWidget*>()) {
         auto* control = dynamic_cast<TControl*>(w);
         if (!control || w->focusPolicy() == Qt::NoFocus)
             continue;

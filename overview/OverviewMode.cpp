@@ -1,0 +1,111 @@
+#include "overview/OverviewMode.h"
+
+#include "overview/OverviewPdf.h"
+#include "overview/OverviewText.h"
+#include "results/LineFormat.h"
+#include "results/ResultFiles.h"
+
+#include <QFileInfo>
+#include <QSaveFile>
+#include <algorithm>
+
+using namespace regelindeling;
+
+namespace {
+
+Uitkomst KanNiet(const QString& fout)
+{
+    return {kKanNiet, {}, {fout}};
+}
+
+QList<Klasgenoot> Klas(const QString& map)
+{
+    QFile f(map + u'/' + kKlasbestand);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return KlasUitTekst(f.read(1 << 20));
+}
+
+// The lines of the period (of one child, when asked) as one file, each line
+// once.
+QString SchrijfCsv(const QString& map, const QString& pad, const Periode& periode, const QString& leerling,
+                   int& aantal)
+{
+    QByteArray inhoud = Bestandskop();
+    aantal = 0;
+    LeesResultaten(map, [&](const Gelezen& g) {
+        const QDate dag = QDate::fromString(QString::fromLatin1(g.cellen[kDatum]), Qt::ISODate);
+        if (!periode.Bevat(dag))
+            return;
+        if (!leerling.isEmpty() && QString::fromUtf8(g.cellen[kLeerling]).trimmed() != leerling)
+            return;
+        QByteArrayView r = g.ruw;
+        while (r.endsWith('\n') || r.endsWith('\r'))
+            r.chop(1);
+        inhoud += r;
+        inhoud += "\r\n";
+        ++aantal;
+    });
+    QSaveFile bestand(pad);
+    if (!bestand.open(QIODevice::WriteOnly) || bestand.write(inhoud) != inhoud.size() || !bestand.commit())
+        return QStringLiteral("het schrijven van %1 is mislukt (is de schijf vol?); er is niets veranderd.").arg(pad);
+    return {};
+}
+
+}  // namespace
+
+Uitkomst Overzicht(const OverzichtVraag& vraag)
+{
+    if (const QString fout = WaaromGeenMap(vraag.map); !fout.isEmpty())
+        return KanNiet(fout);
+    const Perioden perioden = PeriodenVoor(vraag);
+    if (!perioden.fout.isEmpty())
+        return KanNiet(perioden.fout);
+    if (vraag.leerling.trimmed().isEmpty() && !vraag.leerling.isEmpty())
+        return KanNiet(QStringLiteral("--leerling zonder naam; geef de naam van een kind."));
+    for (const auto& [pad, optie] : {std::pair{vraag.pdf, QStringLiteral("pdf")}, std::pair{vraag.csv, QStringLiteral("csv")}})
+        if (!pad.isEmpty())
+            if (const QString fout = WaaromNietTeSchrijven(pad, vraag.overschrijven, optie); !fout.isEmpty())
+                return KanNiet(fout);
+    if (!vraag.pdf.isEmpty() && QFileInfo(vraag.pdf).absoluteFilePath() == QFileInfo(vraag.csv).absoluteFilePath())
+        return KanNiet(QStringLiteral("--pdf en --csv noemen hetzelfde bestand."));
+
+    const QString leerling = vraag.leerling.trimmed();
+    const bool gegevenPeriode = !vraag.van.isEmpty();
+    const Periode lezen{std::min(perioden.vorig.van, perioden.kind.van), std::max(perioden.nu.tot, perioden.kind.tot)};
+    const Klasresultaten resultaten = VerzamelResultaten(vraag.map, lezen, perioden.kind, Klas(vraag.map), leerling);
+    Uitkomst uit;
+    uit.fouten = resultaten.overgeslagen;
+    if (resultaten.gelezen == 0) {
+        uit.uit = QStringLiteral("Er zijn nog geen resultaten in %1.\n").arg(vraag.map);
+        return uit;
+    }
+
+    std::optional<Klaspagina> klas;
+    QList<Kindpagina> kinderen;
+    if (leerling.isEmpty())
+        klas = MaakKlaspagina(resultaten, perioden, gegevenPeriode);
+    for (const Kindresultaten& k : resultaten.kinderen)
+        kinderen.append(MaakKindpagina(k, perioden.kind));
+    if (!leerling.isEmpty() && kinderen.isEmpty()) {
+        uit.uit = QStringLiteral("Er zijn geen resultaten van %1 in %2.\n").arg(leerling, vraag.map);
+        return uit;
+    }
+    if (klas)
+        uit.uit += AlsTekst(*klas, gegevenPeriode);
+    for (const Kindpagina& k : kinderen)
+        uit.uit += QStringLiteral("\n\f\n") + AlsTekst(k);
+
+    if (!vraag.pdf.isEmpty()) {
+        if (const QString fout = SchrijfOverzichtPdf(vraag.pdf, klas, kinderen); !fout.isEmpty())
+            return KanNiet(fout);
+        uit.uit += QStringLiteral("\nHet overzicht staat in %1.\n").arg(vraag.pdf);
+    }
+    if (!vraag.csv.isEmpty()) {
+        int aantal = 0;
+        if (const QString fout = SchrijfCsv(vraag.map, vraag.csv, perioden.kind, leerling, aantal); !fout.isEmpty())
+            return KanNiet(fout);
+        uit.uit += QStringLiteral("%1 regels staan in %2.\n").arg(aantal).arg(vraag.csv);
+    }
+    return uit;
+}

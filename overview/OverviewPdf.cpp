@@ -1,0 +1,261 @@
+#include "overview/OverviewPdf.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <algorithm>
+
+namespace {
+
+constexpr QSizeF kA4{210, 297};
+constexpr qreal kMarge = 15;
+constexpr qreal kBreedte = kA4.width() - 2 * kMarge;
+constexpr qreal kOnder = kA4.height() - kMarge;
+
+const QColor kZwart(0, 0, 0);
+const QColor kNavy(0, 0, 128);
+const QColor kGrijs(100, 100, 100);
+const QColor kBalkKleur(120, 160, 220);
+const QColor kFoutKleur(220, 90, 80);
+const QColor kGoedKleur(40, 130, 60);
+const QColor kLijnKleur(200, 200, 200);
+
+QFont Letter(qreal punten, bool vet = false, bool schuin = false)
+{
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPointSizeF(punten);
+    font.setBold(vet);
+    font.setItalic(schuin);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return font;
+}
+
+// Places in millimetres from the top-left corner of the page, writes text
+// in points, and goes on to a new page when the page is full.
+class Blad
+{
+public:
+    Blad(QPainter& p, QPagedPaintDevice& apparaat)
+        : p_(p), apparaat_(apparaat), perMm_(p.device()->logicalDpiX() / 25.4)
+    {
+        p_.setRenderHint(QPainter::Antialiasing);
+    }
+
+    bool Nieuw()
+    {
+        if (eerste_) {
+            eerste_ = false;
+        } else if (!apparaat_.newPage()) {
+            return false;
+        }
+        y_ = kMarge;
+        return true;
+    }
+
+    // Room for `hoogte` millimetres more, or a new page.
+    bool Ruimte(qreal hoogte) { return y_ + hoogte <= kOnder || Nieuw(); }
+
+    // A paragraph across the page (from `links`), wrapped; the line moves on.
+    void Tekst(const QString& tekst, const QFont& font, const QColor& kleur, qreal links = 0, qreal naLijn = 1.5)
+    {
+        const QRectF vak = Apparaat({kMarge + links, y_, kBreedte - links, 1000});
+        p_.setFont(font);
+        p_.setPen(kleur);
+        const QRectF nodig = p_.boundingRect(vak, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, tekst);
+        const qreal hoogte = nodig.height() / perMm_;
+        if (!Ruimte(hoogte))
+            return;
+        p_.drawText(Apparaat({kMarge + links, y_, kBreedte - links, hoogte + 1}),
+                    Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, tekst);
+        y_ += hoogte + naLijn;
+    }
+
+    void TekstOp(const QRectF& mm, const QString& tekst, const QFont& font, const QColor& kleur, int schikking)
+    {
+        p_.setFont(font);
+        p_.setPen(kleur);
+        p_.drawText(Apparaat(mm), schikking, tekst);
+    }
+
+    void Vlak(const QRectF& mm, const QColor& kleur)
+    {
+        p_.fillRect(Apparaat(mm), kleur);
+    }
+
+    void Lijn(QPointF a, QPointF b, const QColor& kleur, qreal dikte = 0.3)
+    {
+        p_.setPen(QPen(kleur, dikte * perMm_));
+        p_.drawLine(Apparaat(a), Apparaat(b));
+    }
+
+    void Stip(QPointF mm, const QColor& kleur)
+    {
+        p_.setPen(Qt::NoPen);
+        p_.setBrush(kleur);
+        p_.drawEllipse(Apparaat(mm), 0.9 * perMm_, 0.9 * perMm_);
+    }
+
+    qreal y() const { return y_; }
+    void Verder(qreal mm) { y_ += mm; }
+
+private:
+    QRectF Apparaat(const QRectF& mm) const
+    {
+        return {mm.x() * perMm_, mm.y() * perMm_, mm.width() * perMm_, mm.height() * perMm_};
+    }
+    QPointF Apparaat(QPointF mm) const { return mm * perMm_; }
+
+    QPainter& p_;
+    QPagedPaintDevice& apparaat_;
+    qreal perMm_;
+    qreal y_ = kMarge;
+    bool eerste_ = true;
+};
+
+void TekenKlas(Blad& blad, const Klaspagina& k)
+{
+    blad.Tekst(k.titel, Letter(18, true), kZwart, 0, 1);
+    blad.Tekst(k.periode, Letter(10), kGrijs, 0, 4);
+    for (const Klaspagina::Groep& g : k.groepen) {
+        blad.Ruimte(20);
+        blad.Tekst(QStringLiteral("%1 (%2)").arg(g.kop).arg(g.kinderen.size()), Letter(13, true), kNavy, 0, 0.5);
+        blad.Tekst(g.uitleg, Letter(9, false, true), kGrijs, 0, 1.5);
+        for (const Klaspagina::Kind& kind : g.kinderen) {
+            blad.Tekst(kind.naam, Letter(11, true), kZwart, 4, 0.3);
+            blad.Tekst(QStringLiteral("nu: ") + kind.nu, Letter(10), kZwart, 8, 0.2);
+            blad.Tekst(QStringLiteral("ervoor: ") + kind.vorig, Letter(10), kGrijs, 8, 1.5);
+        }
+        blad.Verder(3);
+    }
+}
+
+// The weeks as bars of the exercises made, with the share that was
+// all right as dots on a line over them.
+void TekenTrend(Blad& blad, const QList<Kindpagina::Week>& weken)
+{
+    constexpr qreal kHoogte = 45;
+    if (weken.isEmpty() || !blad.Ruimte(kHoogte + 18))
+        return;
+    blad.Tekst(QStringLiteral("Per week"), Letter(12, true), kNavy, 0, 0.5);
+    blad.Tekst(QStringLiteral("Balken: oefeningen gemaakt. Groene lijn: hoeveel daarvan helemaal goed."),
+               Letter(9, false, true), kGrijs, 0, 2);
+    const qreal boven = blad.y(), onder = boven + kHoogte, links = kMarge + 10;
+    const qreal breedte = kBreedte - 10;
+    int meest = 1;
+    for (const Kindpagina::Week& w : weken)
+        meest = std::max(meest, w.gemaakt);
+    blad.Lijn({links, onder}, {links + breedte, onder}, kZwart);
+    blad.Lijn({links, boven}, {links, onder}, kZwart);
+    blad.TekstOp({kMarge, boven - 2, 9, 4}, QStringLiteral("100%"), Letter(7), kGoedKleur, Qt::AlignRight);
+    blad.TekstOp({kMarge, onder - 2, 9, 4}, QStringLiteral("0"), Letter(7), kGrijs, Qt::AlignRight);
+    const qreal stap = breedte / weken.size();
+    std::optional<QPointF> vorige;
+    for (int i = 0; i < weken.size(); ++i) {
+        const Kindpagina::Week& w = weken[i];
+        const qreal x = links + i * stap;
+        const qreal h = kHoogte * w.gemaakt / meest;
+        blad.Vlak({x + stap * 0.15, onder - h, stap * 0.7, h}, kBalkKleur);
+        if (weken.size() <= 26 || i % 2 == 0)
+            blad.TekstOp({x, onder + 0.5, stap, 4}, QString::number(w.naam.section(u' ', 1).toInt()), Letter(6),
+                         kGrijs, Qt::AlignHCenter | Qt::AlignTop);
+        if (w.goed) {
+            const QPointF punt(x + stap / 2, onder - kHoogte * *w.goed / 100.0);
+            if (vorige)
+                blad.Lijn(*vorige, punt, kGoedKleur, 0.5);
+            blad.Stip(punt, kGoedKleur);
+            vorige = punt;
+        }
+    }
+    blad.Verder(kHoogte + 5);
+    blad.Tekst(QStringLiteral("weeknummer; de meeste oefeningen in een week: %1").arg(meest), Letter(7), kGrijs, 10, 4);
+}
+
+void TekenStappen(Blad& blad, const QList<Kindpagina::Balk>& stappen)
+{
+    if (!blad.Ruimte(50))
+        return;
+    blad.Tekst(QStringLiteral("Waar de eerste fout zit, per stap"), Letter(12, true), kNavy, 0, 2);
+    constexpr qreal kNaam = 25, kLengte = 90;
+    for (const Kindpagina::Balk& b : stappen) {
+        const qreal y = blad.y();
+        blad.TekstOp({kMarge, y, kNaam, 6}, b.stap, Letter(10, true), kZwart, Qt::AlignLeft | Qt::AlignVCenter);
+        blad.Vlak({kMarge + kNaam, y + 1, kLengte, 4}, QColor(235, 235, 235));
+        QString uitleg;
+        if (b.getoond == 0) {
+            uitleg = QStringLiteral("n.v.t.");
+        } else if (!b.fout) {
+            uitleg = QStringLiteral("te weinig gemaakt");
+        } else {
+            blad.Vlak({kMarge + kNaam, y + 1, kLengte * *b.fout / 100.0, 4}, kFoutKleur);
+            uitleg = QStringLiteral("%1% van %2").arg(*b.fout).arg(b.getoond);
+        }
+        if (b.getoond > 0)
+            uitleg += QStringLiteral("; daarna nog fout %1, leeg %2").arg(b.vervolgfout).arg(b.leeg);
+        blad.TekstOp({kMarge + kNaam + kLengte + 3, y, kBreedte - kNaam - kLengte - 3, 6}, uitleg, Letter(8), kGrijs,
+                     Qt::AlignLeft | Qt::AlignVCenter);
+        blad.Verder(7);
+    }
+    blad.Verder(3);
+}
+
+void TekenKind(Blad& blad, const Kindpagina& k)
+{
+    blad.Tekst(QStringLiteral("Rekenbrug: ") + k.naam, Letter(18, true), kZwart, 0, 1);
+    blad.Tekst(k.periode, Letter(10), kGrijs, 0, 4);
+    for (const QString& zin : k.zinnen)
+        blad.Tekst(zin, Letter(11), kZwart, 0, 1.5);
+    blad.Verder(4);
+    TekenTrend(blad, k.weken);
+    TekenStappen(blad, k.stappen);
+    if (!k.voorbeeld.isEmpty()) {
+        blad.Tekst(k.voorbeeldKop, Letter(12, true), kNavy, 0, 2);
+        blad.Tekst(k.voorbeeld.front(), Letter(13, true), kZwart, 4, 1.5);
+        for (qsizetype i = 1; i < k.voorbeeld.size(); ++i)
+            blad.Tekst(k.voorbeeld[i], Letter(11), kZwart, 4, 1);
+    }
+}
+
+}  // namespace
+
+bool TekenOverzicht(QPagedPaintDevice& apparaat, const std::optional<Klaspagina>& klas,
+                    const QList<Kindpagina>& kinderen)
+{
+    QPainter p;
+    if (!p.begin(&apparaat))
+        return false;
+    Blad blad(p, apparaat);
+    if (klas) {
+        if (!blad.Nieuw())
+            return false;
+        TekenKlas(blad, *klas);
+    }
+    for (const Kindpagina& k : kinderen) {
+        if (!blad.Nieuw())
+            return false;
+        TekenKind(blad, k);
+    }
+    return p.end();
+}
+
+QString SchrijfOverzichtPdf(const QString& pad, const std::optional<Klaspagina>& klas,
+                            const QList<Kindpagina>& kinderen)
+{
+    QSaveFile bestand(pad);
+    if (!bestand.open(QIODevice::WriteOnly))
+        return QStringLiteral("%1 kan niet geschreven worden.").arg(pad);
+    bool getekend = false;
+    {
+        QPdfWriter pdf(&bestand);
+        pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+        pdf.setTitle(QStringLiteral("Rekenbrug: overzicht"));
+        pdf.setCreator(QStringLiteral("Rekenbrug"));
+        getekend = TekenOverzicht(pdf, klas, kinderen);
+    }
+    if (!getekend || !bestand.commit())
+        return QStringLiteral("het schrijven van %1 is mislukt (is de schijf vol?); er is niets veranderd.").arg(pad);
+    return {};
+}

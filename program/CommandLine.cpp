@@ -1,0 +1,261 @@
+#include "program/CommandLine.h"
+
+#include "program/QtDutch.h"
+#include "program/Terminal.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <array>
+#include <vector>
+
+namespace {
+
+// An option as the help text shows it: its name, the name of its value
+// (none for a switch) and its line.
+struct Hulpregel
+{
+    QString naam;
+    QString waarde;
+    QString uitleg;
+};
+
+// The options of one way of running, under their heading in the help text.
+struct Groep
+{
+    QString kop;
+    std::span<const Instelling> opties;
+    std::vector<Hulpregel> hulp;
+};
+
+const Instelling kVensterSlot{kVergrendeld, true, {}};
+
+const std::array<Groep, 3>& Groepen()
+{
+    static const std::array<Groep, 3> groepen{{
+        {QStringLiteral("Instelling"),
+         Instellingen(),
+         {
+             {kTerm1KleinerDan, QStringLiteral("GRENS"), QStringLiteral("Term1 kleiner dan GRENS: 10, 20, ... of 90")},
+             {kTerm2KleinerDan, QStringLiteral("GRENS"), QStringLiteral("Term2 kleiner dan GRENS: 10, 20, ... of 90")},
+             {kTerm1Tientallen, {}, QStringLiteral("Term1 alleen tientallen")},
+             {kTerm2Tientallen, {}, QStringLiteral("Term2 alleen tientallen")},
+             {kBewerking, QStringLiteral("SOORT"), QStringLiteral("optellen, aftrekken of beide")},
+             {kModel, QStringLiteral("NUMMER"), QStringLiteral("scherm Model 1 of Model 2")},
+         }},
+        {QStringLiteral("Venster"),
+         std::span(&kVensterSlot, 1),
+         {{kVergrendeld, {}, QStringLiteral("de balk Instelling neemt geen klik of toets aan")}}},
+        {QStringLiteral("Werkblad om af te drukken"),
+         WerkbladInstellingen(),
+         {
+             {kWerkblad, QStringLiteral("BESTAND"), QStringLiteral("schrijft een werkblad als PDF; geen venster")},
+             {kAantal, QStringLiteral("AANTAL"),
+              QStringLiteral("aantal oefeningen, 1 tot en met %1 (standaard %2)").arg(kHoogsteAantal).arg(kStandaardAantal)},
+             {kZaad, QStringLiteral("NUMMER"), QStringLiteral("maakt werkblad nr. NUMMER opnieuw")},
+             {kZonderAntwoorden, {}, QStringLiteral("zonder de bladzijde met de antwoorden")},
+             {kOverschrijven, {}, QStringLiteral("vervangt BESTAND als het al bestaat")},
+         }},
+    }};
+    return groepen;
+}
+const Groep& InstellingGroep()
+{
+    return Groepen()[0];
+}
+const Groep& WerkbladGroep()
+{
+    return Groepen()[2];
+}
+
+// The two switches that every way of running knows, with a short name as
+// well; they come last in the help text.
+const QStringList kHulp{QStringLiteral("h"), QStringLiteral("help")};
+const QStringList kVersie{QStringLiteral("v"), QStringLiteral("version")};
+
+// Qt's own options, as Qt 6.4 takes them out of the arguments itself
+// (QGuiApplication, QApplication and its X11 platform), with whether each
+// takes a value. Those that choose the platform, the display and how a
+// session manager starts the program again pass on to Qt.
+struct QtOptie
+{
+    const char* naam;
+    bool waarde;
+};
+constexpr QtOptie kQtDoorgeven[] = {
+    {"platform", true}, {"platformpluginpath", true}, {"platformtheme", true}, {"plugin", true},
+    {"display", true},  {"name", true},               {"visual", true},        {"session", true},
+    {"nograb", false},  {"dograb", false},
+};
+// Those that would show the window otherwise than it is designed are
+// refused: mirrored, in another style or colours, at another place, under
+// another title or with another icon. Qt's other options are unknown here.
+constexpr QtOptie kQtGeweigerd[] = {
+    {"reverse", false},        {"style", true},    {"stylesheet", true},   {"qwindowgeometry", true},
+    {"geometry", true},        {"qwindowtitle", true}, {"title", true},    {"qwindowicon", true},
+    {"icon", true},
+};
+
+QCommandLineOption Optie(const QString& naam, bool schakelaar)
+{
+    return schakelaar ? QCommandLineOption(naam) : QCommandLineOption(naam, QString(), QStringLiteral("waarde"));
+}
+
+void VoegOptiesToe(QCommandLineParser& parser)
+{
+    for (const Groep& groep : Groepen())
+        for (const Instelling& o : groep.opties)
+            parser.addOption(Optie(o.naam, o.schakelaar));
+    parser.addOption(QCommandLineOption(kHulp));
+    parser.addOption(QCommandLineOption(kVersie));
+    for (std::span<const QtOptie> lijst : {std::span<const QtOptie>(kQtDoorgeven), std::span<const QtOptie>(kQtGeweigerd)})
+        for (const QtOptie& o : lijst)
+            parser.addOption(Optie(QString::fromLatin1(o.naam), !o.waarde));
+}
+
+// The values of the given options of a group, in the group's order; a
+// repeated option gives its last value.
+std::vector<Instellingswaarde> Waarden(const QCommandLineParser& parser, const Groep& groep)
+{
+    std::vector<Instellingswaarde> waarden;
+    for (const Instelling& o : groep.opties) {
+        if (!parser.isSet(o.naam))
+            continue;
+        waarden.push_back({o.naam, o.schakelaar ? std::nullopt : std::optional(parser.value(o.naam))});
+    }
+    return waarden;
+}
+
+Opdracht Antwoord(int status, QString uitvoer, QString fout = {})
+{
+    Opdracht o;
+    o.wijze = Opdracht::Wijze::Antwoord;
+    o.status = status;
+    o.uitvoer = std::move(uitvoer);
+    o.fout = fout.isEmpty() ? QString() : Meldregel(fout) + u'\n';
+    return o;
+}
+
+Opdracht Fout(const QString& regel)
+{
+    return Antwoord(kVerkeerdeOpdracht, {}, regel);
+}
+
+// Why the options given do not go together: an option of the worksheet
+// without it, or the window's lock with it.
+QString BuitenDeWijze(const QCommandLineParser& parser)
+{
+    const bool werkblad = parser.isSet(kWerkblad);
+    if (werkblad && parser.isSet(kVergrendeld))
+        return QStringLiteral("--%1 hoort niet bij --%2.").arg(kVergrendeld, kWerkblad);
+    if (!werkblad)
+        for (const Instelling& o : WerkbladGroep().opties)
+            if (parser.isSet(o.naam))
+                return QStringLiteral("--%1 hoort bij --%2.").arg(o.naam, kWerkblad);
+    return {};
+}
+
+QString Optieregel(const QString& namen, const QString& uitleg)
+{
+    constexpr qsizetype kKolom = 29;
+    const QString links = QStringLiteral("  ") + namen;
+    return links.leftJustified(kKolom - 1) + u' ' + uitleg + u'\n';
+}
+
+QString Optieregel(const Hulpregel& o)
+{
+    return Optieregel(QStringLiteral("--") + o.naam + (o.waarde.isEmpty() ? QString() : u' ' + o.waarde), o.uitleg);
+}
+
+}  // namespace
+
+Opdracht LeesOpdrachtregel(const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    // -platform as Qt writes its own options, and --platform alike.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    VoegOptiesToe(parser);
+    if (!parser.parse(arguments)) {
+        const QString naarDeHulp = parser.unknownOptionNames().isEmpty()
+                                       ? QStringLiteral("rekenbrug --help zegt wat elke optie vraagt.")
+                                       : QStringLiteral("rekenbrug --help toont alle opties.");
+        return Fout(parser.errorText() + u' ' + naarDeHulp);
+    }
+    if (parser.isSet(kHulp.first()))
+        return Antwoord(kGelukt, Hulptekst());
+    if (parser.isSet(kVersie.first()))
+        return Antwoord(kGelukt, Versietekst());
+    for (const QtOptie& o : kQtGeweigerd)
+        if (parser.isSet(QString::fromLatin1(o.naam)))
+            return Fout(QStringLiteral("-%1 zou het venster anders tonen dan het ontworpen is en wordt niet aangenomen.")
+                            .arg(QString::fromLatin1(o.naam)));
+
+    Opdracht opdracht;
+    const std::vector<Instellingswaarde> instellingen = Waarden(parser, InstellingGroep());
+    GelezenInstellingen gelezen = LeesInstellingen(instellingen);
+    if (!gelezen.fout.isEmpty())
+        return Fout(gelezen.fout);
+    // After the values: "--term1-kleiner-dan --model 2" lacks a limit, which
+    // says more than that 2 is no option.
+    if (const QStringList los = parser.positionalArguments(); !los.isEmpty())
+        return Fout(QStringLiteral("\"%1\" is geen optie; rekenbrug --help toont alle opties.").arg(los.first()));
+    if (const QString buiten = BuitenDeWijze(parser); !buiten.isEmpty())
+        return Fout(buiten);
+    if (parser.isSet(kWerkblad)) {
+        const std::vector<Instellingswaarde> blad = Waarden(parser, WerkbladGroep());
+        opdracht.werkblad = LeesWerkbladVraag(blad);
+        if (!opdracht.werkblad.fout.isEmpty())
+            return Fout(opdracht.werkblad.fout);
+        opdracht.wijze = Opdracht::Wijze::Werkblad;
+    }
+    opdracht.instellingen = gelezen.instellingen;
+    for (const QString& verbetering : gelezen.verbeteringen)
+        opdracht.verbeteringen.append(Meldregel(verbetering) + u'\n');
+    opdracht.vergrendeld = parser.isSet(kVergrendeld);
+    opdracht.platform = parser.value(QStringLiteral("platform"));
+    opdracht.beeldscherm = parser.value(QStringLiteral("display"));
+    return opdracht;
+}
+
+Opdracht LeesOpdrachtregel(int argc, char* argv[])
+{
+    // Without options the window starts as designed; nothing needs reading,
+    // and start-up makes no application object to read them with.
+    if (argc <= 1)
+        return {};
+    QCoreApplication lezer(argc, argv);
+    InstallQtDutch();
+    return LeesOpdrachtregel(QCoreApplication::arguments());
+}
+
+QString Hulptekst()
+{
+    QString tekst = QStringLiteral(
+        "Gebruik: rekenbrug [OPTIE]...\n"
+        "Oefenen in optellen en aftrekken tot 100, met de brug over het tiental.\n"
+        "\n"
+        "Zonder opties begint Rekenbrug zoals altijd: beide grenzen 10, optellen,\n"
+        "Model 1. De opties zetten de balk Instelling klaar voor de eerste\n"
+        "oefening, zoals je ze met de muis zou instellen; hun volgorde maakt\n"
+        "niet uit.\n");
+    for (const Groep& groep : Groepen()) {
+        tekst += u'\n' + groep.kop + QStringLiteral(":\n");
+        for (const Hulpregel& o : groep.hulp)
+            tekst += Optieregel(o);
+    }
+    tekst += u'\n';
+    tekst += Optieregel(QStringLiteral("-h, --help"), QStringLiteral("toont deze hulp"));
+    tekst += Optieregel(QStringLiteral("-v, --version"), QStringLiteral("toont de versie"));
+    tekst += QStringLiteral(
+        "\n"
+        "Voorbeeld: aftrekkingen onder 50, alleen tientallen voor Term2:\n"
+        "  rekenbrug --bewerking aftrekken --term1-kleiner-dan 50 \\\n"
+        "            --term2-kleiner-dan 50 --term2-tientallen\n"
+        "\n"
+        "Meer uitleg: man rekenbrug, en de handleiding in /usr/share/doc/rekenbrug.\n");
+    return tekst;
+}
+
+QString Versietekst()
+{
+    return QStringLiteral("Rekenbrug " REKENBRUG_VERSION "\n");
+}

@@ -1,0 +1,60 @@
+// Rekenbrug: the command line chooses the way of running, the child's
+// window or a worksheet, and the program says at the terminal what became
+// of it.
+#include "childwindow/ChildWindow.h"
+#include "program/CommandLine.h"
+#include "program/NoDisplay.h"
+#include "program/QtDutch.h"
+#include "program/Terminal.h"
+#include "worksheet/SheetMode.h"
+
+#include <QApplication>
+#include <optional>
+
+namespace {
+
+void SchrijfRegels(const QStringList& regels)
+{
+    for (const QString& regel : regels)
+        SchrijfNaar(stderr, regel);
+}
+
+int Werkblad(const Opdracht& opdracht, int argc, char* argv[])
+{
+    const Werkbladafloop afloop = SchrijfWerkblad(opdracht.werkblad, opdracht.instellingen, argc, argv);
+    if (!afloop.geschreven) {
+        SchrijfNaar(stderr, Meldregel(afloop.regel) + u'\n');
+        return kVerkeerdeOpdracht;
+    }
+    SchrijfRegels(opdracht.verbeteringen);
+    SchrijfNaar(stdout, afloop.regel + u'\n');
+    return kGelukt;
+}
+
+int Venster(const Opdracht& opdracht, int argc, char* argv[])
+{
+    SchrijfRegels(opdracht.verbeteringen);
+    std::optional<ZonderSchermMelding> zonderScherm(std::in_place, opdracht.platform, opdracht.beeldscherm);
+    QApplication app(argc, argv);
+    zonderScherm.reset();
+    InstallQtDutch();
+    return StartVenster(opdracht.instellingen, opdracht.vergrendeld);
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    const Opdracht opdracht = LeesOpdrachtregel(argc, argv);
+    switch (opdracht.wijze) {
+    case Opdracht::Wijze::Antwoord:
+        SchrijfNaar(stdout, opdracht.uitvoer);
+        SchrijfNaar(stderr, opdracht.fout);
+        return opdracht.status;
+    case Opdracht::Wijze::Werkblad:
+        return Werkblad(opdracht, argc, argv);
+    case Opdracht::Wijze::Venster:
+        break;
+    }
+    return Venster(opdracht, argc, argv);
+}

@@ -1,0 +1,368 @@
+// The overview of a small class whose numbers were counted by hand, not by
+// the program: Anna works layout 2 and makes every kind of mistake (a wrong
+// split with its follow-on errors, a right result over a wrong split, a
+// wrong loop, fields left empty, an exercise without a split, one left
+// unfinished, and a write that failed after the server had stored a line,
+// so that it stands in two files, with half a line after it); Bram practised
+// too little this week; Cas makes no mistakes; Daan is in the class list
+// and never practised. A notes file of another program lies in MAP.
+#include "overview/OverviewMode.h"
+#include "overview/OverviewRemoval.h"
+#include "results/LineFormat.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QDate kVandaag(2026, 12, 17);  // a Thursday
+
+// An exercise by its verdicts at "?!" in the order splits1, splits2, lus,
+// rest, uitkomst: G(oed), F(out), L(eeg), N(.v.t.). With a split it is
+// 27 + 5 (3 and 2, loop 30, rest 2, 32), without one 30 + 5; a wrong field
+// holds 9.
+Oefenregel Oefening(const QString& naam, QDate dag, int nummer, const char* oordelen, int keer, int seconden,
+                    bool afgemaakt = true)
+{
+    Oefenregel r;
+    r.id = QStringLiteral("r%1-%2-%3").arg(naam).arg(dag.dayOfYear()).arg(nummer);
+    r.datum = dag;
+    r.tijd = QTime(10, 0).addSecs(60 * nummer);
+    r.leerling = naam;
+    r.computer = QStringLiteral("pc");
+    const bool splitsing = oordelen[0] != 'N';
+    r.instelling.model = oordelen[3] == 'N' && splitsing ? 1 : 2;
+    r.term1 = splitsing ? 27 : 30;
+    r.term2 = 5;
+    r.afgemaakt = afgemaakt;
+    r.keerVraag = keer;
+    r.seconden = seconden;
+    if (!afgemaakt)
+        return r;
+    const char* juist[kVelden] = {"3", "2", "30", "2", splitsing ? "32" : "35"};
+    r.afronden.gezien = true;
+    bool goed = true;
+    for (int v = 0; v < kVelden; ++v) {
+        switch (oordelen[v]) {
+        case 'G':
+            r.afronden.velden[v] = {QString::fromLatin1(juist[v]), Oordeel::Goed};
+            break;
+        case 'F':
+            r.afronden.velden[v] = {QStringLiteral("9"), Oordeel::Fout};
+            goed = false;
+            break;
+        case 'L':
+            r.afronden.velden[v] = {QString(), Oordeel::Leeg};
+            goed = false;
+            break;
+        default:
+            r.afronden.velden[v] = {QString(), Oordeel::NietVanToepassing};
+        }
+    }
+    r.punt = goed ? 1 : 0;
+    return r;
+}
+
+void Schrijf(const QString& pad, const QList<Oefenregel>& regels, const QByteArray& staart = {})
+{
+    QDir().mkpath(QFileInfo(pad).path());
+    QFile f(pad);
+    if (!f.open(QIODevice::WriteOnly))
+        qFatal("cannot write %s", qPrintable(pad));
+    f.write(Bestandskop());
+    for (const Oefenregel& r : regels)
+        f.write(AlsRegel(r));
+    f.write(staart);
+}
+
+void MaakKlas(const QString& map)
+{
+    const QDate nov2(2026, 11, 2), ma(2026, 12, 14), di(2026, 12, 15), wo(2026, 12, 16), vorigeDi(2026, 12, 8);
+    Schrijf(map + QStringLiteral("/klas.txt"), {});
+    QFile klas(map + QStringLiteral("/klas.txt"));
+    klas.open(QIODevice::WriteOnly);
+    klas.write("Anna;A\nBram;B\nDaan;A\n");
+    klas.close();
+    QFile notities(map + QStringLiteral("/notities.txt"));
+    notities.open(QIODevice::WriteOnly);
+    notities.write("maandag: rekenen in groepjes\n");
+    notities.close();
+
+    Schrijf(map + QStringLiteral("/Anna/2026-11-02_10-00-00_pc.csv"), {Oefening("Anna", nov2, 1, "GGGGG", 0, 30)});
+    Schrijf(map + QStringLiteral("/Anna/2026-12-14_10-00-00_pc.csv"),
+            {Oefening("Anna", ma, 1, "GGGGG", 0, 30), Oefening("Anna", ma, 2, "GGGGG", 0, 30),
+             Oefening("Anna", ma, 3, "GGGGG", 0, 30), Oefening("Anna", ma, 4, "GGGGG", 0, 30)});
+    // The write of exercises 7 and 8 failed after the server had stored 7
+    // and half of 8: the run went on in a file of its own with both.
+    const Oefenregel zeven = Oefening("Anna", di, 7, "FGFGF", 0, 30);
+    const Oefenregel acht = Oefening("Anna", di, 8, "FFFFF", 1, 30);
+    Schrijf(map + QStringLiteral("/Anna/2026-12-15_10-00-00_pc.csv"),
+            {Oefening("Anna", di, 5, "GGGGG", 1, 30), Oefening("Anna", di, 6, "GGGGG", 1, 30), zeven},
+            AlsRegel(acht).left(40));
+    Schrijf(map + QStringLiteral("/Anna/2026-12-15_10-00-00_pc_2.csv"), {zeven, acht});
+    Schrijf(map + QStringLiteral("/Anna/2026-12-16_10-00-00_pc.csv"),
+            {Oefening("Anna", wo, 9, "GFGFG", 0, 30), Oefening("Anna", wo, 10, "GGFGF", 0, 30),
+             Oefening("Anna", wo, 11, "LLLLG", 0, 30), Oefening("Anna", wo, 12, "NNNNG", 0, 30)});
+    Schrijf(map + QStringLiteral("/Anna/2026-12-17_10-00-00_pc.csv"), {Oefening("Anna", kVandaag, 13, "GGGGG", 2, 20, false)});
+
+    QList<Oefenregel> bramVorig, bramNu, cas;
+    for (int i = 1; i <= 10; ++i)
+        bramVorig << Oefening("Bram", vorigeDi, i, "GGGNG", 0, 60);
+    for (int i = 1; i <= 5; ++i)
+        bramNu << Oefening("Bram", di, i, "GGGNG", 0, 60);
+    for (int i = 1; i <= 10; ++i)
+        cas << Oefening("Cas", wo, i, "GGGNG", 0, 30);
+    Schrijf(map + QStringLiteral("/Bram/2026-12-08_09-00-00_pc.csv"), bramVorig);
+    Schrijf(map + QStringLiteral("/Bram/2026-12-15_09-00-00_pc.csv"), bramNu);
+    Schrijf(map + QStringLiteral("/Cas/2026-12-16_09-00-00_pc.csv"), cas);
+}
+
+QString Poppler(const QString& programma, const QStringList& argumenten)
+{
+    QProcess p;
+    p.start(programma, argumenten);
+    if (!p.waitForFinished(30000) || p.exitCode() != 0)
+        qFatal("%s failed", qPrintable(programma));
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+}  // namespace
+
+class OverviewTest : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir map_;
+    OverzichtVraag Vraag() const
+    {
+        OverzichtVraag v;
+        v.map = map_.path();
+        v.vandaag = kVandaag;
+        return v;
+    }
+
+private slots:
+    void initTestCase() { MaakKlas(map_.path()); }
+
+    void annaCountedByHand()
+    {
+        const Periode week{QDate(2026, 12, 14), QDate(2026, 12, 20)};
+        const Klasresultaten k = VerzamelResultaten(map_.path(), {QDate(2026, 8, 1), kVandaag}, week, {});
+        const Kindresultaten* anna = k.Kind(QStringLiteral("Anna"));
+        QVERIFY(anna);
+        const Telling t = anna->Som(week);
+        QCOMPARE(t.afgemaakt, 12);
+        QCOMPARE(t.nietAfgemaakt, 1);
+        QCOMPARE(t.punten, 7);      // 1-6 and the one without a split
+        QCOMPARE(t.zonderHulp, 5);  // 1-4 and the one without a split
+        QCOMPARE(t.seconden, 12 * 30 + 20);
+        QCOMPARE(t.oorzaak[int(Oorzaak::Geen)], 8);  // the empty one has no wrong step
+        QCOMPARE(t.oorzaak[int(Oorzaak::Splitsing)], 2);
+        QCOMPARE(t.oorzaak[int(Oorzaak::UitkomstGoedSplitsingFout)], 1);
+        QCOMPARE(t.oorzaak[int(Oorzaak::Lus)], 1);
+        QCOMPARE(t.oorzaak[int(Oorzaak::Rest)], 0);
+        QCOMPARE(t.oorzaak[int(Oorzaak::Uitkomst)], 0);
+        const auto stap = [&t](Stap s) { return t.stap[int(s)]; };
+        // Shown in 11 of 12: the one without a split asks only the result.
+        QCOMPARE(stap(Stap::Splitsing).getoond, 11);
+        QCOMPARE(stap(Stap::Splitsing).oorzaak, 3);
+        QCOMPARE(stap(Stap::Splitsing).vervolgfout, 0);
+        QCOMPARE(stap(Stap::Splitsing).leeg, 1);
+        QCOMPARE(stap(Stap::Lus).oorzaak, 1);
+        QCOMPARE(stap(Stap::Lus).vervolgfout, 2);  // after the wrong splits of 7 and 8
+        QCOMPARE(stap(Stap::Rest).getoond, 11);
+        QCOMPARE(stap(Stap::Rest).vervolgfout, 2);  // 8, and 9 under the right result
+        QCOMPARE(stap(Stap::Uitkomst).getoond, 12);
+        QCOMPARE(stap(Stap::Uitkomst).oorzaak, 0);
+        QCOMPARE(stap(Stap::Uitkomst).vervolgfout, 3);  // 7, 8 and 10
+        QCOMPARE(MeestVoorkomend(t), Oorzaak::Splitsing);
+        QCOMPARE(Percentage(stap(Stap::Splitsing).oorzaak, stap(Stap::Splitsing).getoond), 27);
+        // The line that stands in two files counts once; the half line and
+        // the notes are passed over, each with its line.
+        QCOMPARE(k.gelezen, 1 + 12 + 1 + 15 + 10);
+        QCOMPARE(k.overgeslagen.size(), 2);
+        QVERIFY(k.overgeslagen.contains(QStringLiteral("notities.txt is geen resultatenbestand van Rekenbrug; overgeslagen.")));
+        QVERIFY(k.overgeslagen.contains(
+            QStringLiteral("Anna/2026-12-15_10-00-00_pc.csv: de laatste regel is maar half geschreven; overgeslagen.")));
+    }
+
+    void classPageIsListsToActOn()
+    {
+        const Uitkomst u = Overzicht(Vraag());
+        QCOMPARE(u.status, 0);
+        QCOMPARE(u.fouten.size(), 2);
+        const QString klas = u.uit.section(u'\f', 0, 0);
+        QVERIFY2(klas.contains(QStringLiteral("Deze week (14-12-2026 t/m 20-12-2026), naast vorige week (7-12-2026 t/m 13-12-2026)")), qPrintable(klas));
+        QVERIFY2(klas.contains(QStringLiteral(
+                     "Eerste fout in de splitsing (1)\n  Term2 wordt verkeerd gesplitst; de rest van de som volgt daaruit.\n"
+                     "  - Anna (groep A): deze week: 2 van 12 oefeningen (17%), 6 minuten; vorige week: niet geoefend\n")),
+                 qPrintable(klas));
+        QVERIFY(klas.contains(QStringLiteral(
+            "Gaat goed (1)\n  Minder dan 1 op de 10 oefeningen begint met een fout.\n"
+            "  - Cas: deze week: 10 van 10 oefeningen helemaal goed, 5 minuten; vorige week: niet geoefend\n")));
+        QVERIFY(klas.contains(QStringLiteral(
+            "Weinig of niet geoefend (2)\n  Minder dan 10 oefeningen afgemaakt.\n"
+            "  - Bram (groep B): deze week: 5 oefeningen, 5 minuten; vorige week: 10 oefeningen, 10 minuten\n"
+            "  - Daan (groep A): deze week: niet geoefend; vorige week: niet geoefend\n")));
+        QVERIFY(!klas.contains(QStringLiteral("Uitkomst goed, splitsing fout")));
+    }
+
+    void childPageHasNoOtherChild()
+    {
+        OverzichtVraag v = Vraag();
+        v.leerling = QStringLiteral("Anna");
+        const Uitkomst u = Overzicht(v);
+        QCOMPARE(u.status, 0);
+        for (const char* ander : {"Bram", "Cas", "Daan", "de klas"})
+            QVERIFY2(!u.uit.contains(QLatin1String(ander)), ander);
+        QVERIFY2(u.uit.contains(QStringLiteral("Anna maakte 13 oefeningen af in 7 minuten, op 5 dagen.\n"
+                                               "8 daarvan waren helemaal goed (62%), 6 zonder hulp van het vraagteken.\n"
+                                               "Gaat er iets mis, dan meestal eerst bij: splitsing (2 keer).\n"
+                                               "1 oefening niet afgemaakt (die tellen niet mee).\n")),
+                 qPrintable(u.uit));
+        // Over the school year: the exercise of November asks every step too.
+        QVERIFY2(u.uit.contains(QStringLiteral("  splitsing  ########                        25% van 12; daarna nog fout: 0, leeg: 1\n")), qPrintable(u.uit));
+        QVERIFY(u.uit.contains(QStringLiteral("  lus        ###                              8% van 12; daarna nog fout: 2, leeg: 1\n")));
+        QVERIFY(u.uit.contains(QStringLiteral("  week 51  ##############################   12  58% goed\n")));
+        // The latest exercise of the typical mistake, as it was typed.
+        QVERIFY2(u.uit.contains(QStringLiteral("  27 + 5, op 15-12-2026\n  splitsing: 9 en 9 (juist is 3 en 2)\n"
+                                               "  lus: 9 (juist is 30)\n  rest: 9 (juist is 2)\n  uitkomst: 9 (juist is 32)\n")),
+                 qPrintable(u.uit));
+    }
+
+    void tooFewForARate()
+    {
+        OverzichtVraag v = Vraag();
+        v.leerling = QStringLiteral("Bram");
+        v.van = QStringLiteral("14-12-2026");
+        const Uitkomst u = Overzicht(v);
+        QVERIFY2(u.uit.contains(QStringLiteral("Te weinig gemaakt om te zeggen hoe het gaat (minder dan 10 oefeningen).")),
+                 qPrintable(u.uit));
+        QVERIFY(u.uit.contains(QStringLiteral("  splitsing  ")));
+        QVERIFY(u.uit.contains(QStringLiteral("te weinig gemaakt van 5")));
+        QVERIFY(u.uit.contains(QStringLiteral("  rest       n.v.t.\n")));
+    }
+
+    void pdfReadBack()
+    {
+        QTemporaryDir uit;
+        OverzichtVraag v = Vraag();
+        v.pdf = uit.filePath(QStringLiteral("klas.pdf"));
+        QCOMPARE(Overzicht(v).status, 0);
+        // REKENBRUG_OVERVIEW_PDF=file keeps a copy, to look at.
+        if (const QString kopie = qEnvironmentVariable("REKENBRUG_OVERVIEW_PDF"); !kopie.isEmpty())
+            QFile::copy(v.pdf, kopie);
+        const QString info = Poppler(QStringLiteral("pdfinfo"), {v.pdf});
+        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+59[45].* x 84[12].*"))), qPrintable(info));
+        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+5\\n"))), qPrintable(info));
+        const QString klas = Poppler(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QStringLiteral("1"),
+                                                                  QStringLiteral("-l"), QStringLiteral("1"), v.pdf,
+                                                                  QStringLiteral("-")});
+        QVERIFY2(klas.contains(QStringLiteral("Eerste fout in de splitsing (1)")), qPrintable(klas));
+        QVERIFY(klas.contains(QStringLiteral("Anna (groep A)")));
+        QVERIFY(klas.contains(QStringLiteral("Weinig of niet geoefend (2)")));
+        const QString anna = Poppler(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QStringLiteral("2"),
+                                                                  QStringLiteral("-l"), QStringLiteral("2"), v.pdf,
+                                                                  QStringLiteral("-")});
+        QVERIFY2(anna.contains(QStringLiteral("Rekenbrug: Anna")), qPrintable(anna));
+        QVERIFY(anna.contains(QStringLiteral("25% van 12")));
+        QVERIFY(anna.contains(QStringLiteral("splitsing: 9 en 9 (juist is 3 en 2)")));
+        for (const char* ander : {"Bram", "Cas", "Daan"})
+            QVERIFY2(!anna.contains(QLatin1String(ander)), ander);
+
+        // No overwrite without being told.
+        const QByteArray eerst = [&] { QFile f(v.pdf); f.open(QIODevice::ReadOnly); return f.readAll(); }();
+        const Uitkomst nogEens = Overzicht(v);
+        QCOMPARE(nogEens.status, 2);
+        QVERIFY(nogEens.fouten.front().contains(QStringLiteral("bestaat al")));
+        QFile f(v.pdf);
+        f.open(QIODevice::ReadOnly);
+        QCOMPARE(f.readAll(), eerst);
+    }
+
+    void csvExportHoldsEachLineOnce()
+    {
+        QTemporaryDir uit;
+        OverzichtVraag v = Vraag();
+        v.csv = uit.filePath(QStringLiteral("klas.csv"));
+        QCOMPARE(Overzicht(v).status, 0);
+        QFile f(v.csv);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray tekst = f.readAll();
+        QVERIFY(tekst.startsWith(Bestandskop()));
+        const QList<QByteArray> regels = tekst.mid(Bestandskop().size()).split('\n');
+        QCOMPARE(regels.size() - 1, 1 + 12 + 1 + 15 + 10);
+        for (qsizetype i = 0; i + 1 < regels.size(); ++i)
+            QVERIFY(LeesRegel(regels[i] + '\n'));
+    }
+
+    void badInput_data()
+    {
+        QTest::addColumn<QString>("van");
+        QTest::addColumn<QString>("tot");
+        QTest::addColumn<QString>("fout");
+        QTest::newRow("no date") << "32-13-2026" << "" << "--van 32-13-2026 is geen datum; schrijf een datum als 17-12-2026.";
+        QTest::newRow("words") << "" << "gisteren" << "--tot gisteren is geen datum; schrijf een datum als 17-12-2026.";
+        QTest::newRow("after") << "18-12-2026" << "2026-12-01" << "--van 18-12-2026 ligt na --tot 1-12-2026.";
+    }
+    void badInput()
+    {
+        QFETCH(QString, van);
+        QFETCH(QString, tot);
+        QFETCH(QString, fout);
+        OverzichtVraag v = Vraag();
+        v.van = van;
+        v.tot = tot;
+        const Uitkomst u = Overzicht(v);
+        QCOMPARE(u.status, 2);
+        QCOMPARE(u.fouten, QStringList{fout});
+        QVERIFY(u.uit.isEmpty());
+    }
+
+    void nothingYet()
+    {
+        QTemporaryDir leeg;
+        OverzichtVraag v = Vraag();
+        v.map = leeg.path();
+        const Uitkomst u = Overzicht(v);
+        QCOMPARE(u.status, 0);
+        QCOMPARE(u.uit, QStringLiteral("Er zijn nog geen resultaten in %1.\n").arg(leeg.path()));
+        v.map = leeg.filePath(QStringLiteral("weg"));
+        QCOMPARE(Overzicht(v).status, 2);
+    }
+
+    void removalsSayWhatAndWaitForJa()
+    {
+        QTemporaryDir map;
+        MaakKlas(map.path());
+        VerwijderVraag weg{map.path(), QStringLiteral("Anna"), false, kVandaag};
+        Uitkomst u = VerwijderLeerling(weg);
+        QCOMPARE(u.status, 2);
+        QVERIFY2(u.uit.contains(QStringLiteral("6 bestanden (14 oefeningen, van 2-11-2026 tot en met 17-12-2026)")),
+                 qPrintable(u.uit));
+        QVERIFY(u.fouten.front().contains(QStringLiteral("--ja")));
+        QVERIFY(QFileInfo(map.filePath(QStringLiteral("Anna"))).isDir());
+
+        OpruimVraag opruimen{map.path(), QStringLiteral("1-12-2026"), false, kVandaag};
+        u = RuimOp(opruimen);
+        QCOMPARE(u.status, 2);
+        QVERIFY2(u.uit.contains(QStringLiteral("1 oefening van vóór 1-12-2026 uit 1 bestand")), qPrintable(u.uit));
+        QVERIFY(QFileInfo::exists(map.filePath(QStringLiteral("Anna/2026-11-02_10-00-00_pc.csv"))));
+        opruimen.ja = true;
+        QCOMPARE(RuimOp(opruimen).status, 0);
+        QVERIFY(!QFileInfo::exists(map.filePath(QStringLiteral("Anna/2026-11-02_10-00-00_pc.csv"))));
+        // By default: everything before the school year, of which there is none.
+        QVERIFY(RuimOp({map.path(), {}, true, kVandaag}).uit.contains(QStringLiteral("van vóór 1-8-2026")));
+
+        weg.ja = true;
+        u = VerwijderLeerling(weg);
+        QCOMPARE(u.status, 0);
+        QVERIFY(!QFileInfo::exists(map.filePath(QStringLiteral("Anna"))));
+        QVERIFY(QFileInfo(map.filePath(QStringLiteral("Bram"))).isDir());
+    }
+};
+
+QTEST_MAIN(OverviewTest)
+#include "tst_overview.moc"

@@ -1,0 +1,306 @@
+// The command line, as a teacher meets it at a terminal without a display
+// (over ssh, say): help, the version and every command line that cannot be
+// carried out are answered on the terminal, in Dutch, before any window is
+// opened; a wrong one ends with status 2 and one line on standard error. A
+// window asked for ends with status 1 and one Dutch line that says why it
+// cannot be opened, not with Qt's abort.
+//
+// One table of command lines is run twice: read in this process, as the
+// program reads it, and given to the built program, which is asked for the
+// X11 platform with no X server to reach, so that anything that needed a
+// display would fail.
+#include "program/CommandLine.h"
+#include "program/QtDutch.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+Q_DECLARE_METATYPE(StartInstellingen)
+
+namespace {
+
+QProcessEnvironment NoDisplay(const QString& runtimeDir)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir);
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    return env;
+}
+
+QStringList Command(const QStringList& arguments)
+{
+    return QStringList{QStringLiteral("rekenbrug")} + arguments;
+}
+
+StartInstellingen Settings(int term1, int term2, bool tens1, bool tens2, Bewerking bewerking, int model)
+{
+    return {term1, term2, tens1, tens2, bewerking, model};
+}
+
+const QString kHelp = QStringLiteral("Gebruik: rekenbrug [OPTIE]...");
+const QString kToAllOptions = QStringLiteral(" rekenbrug --help toont alle opties.\n");
+const QString kToTheValues = QStringLiteral(" rekenbrug --help zegt wat elke optie vraagt.\n");
+const QString kLimits = QStringLiteral("een getal van 10 tot en met 90 (een tiental, zoals 50)");
+const QString kStartOnTheDesktop =
+    QStringLiteral("start Rekenbrug op het bureaublad (een werkblad maken kan ook zonder: rekenbrug --help).\n");
+const QString kNoDisplay =
+    QStringLiteral("rekenbrug: geen beeldscherm gevonden om het venster op te openen; ") + kStartOnTheDesktop;
+
+}  // namespace
+
+class CommandLineTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void inProcess_data();
+    void inProcess();
+    void builtProgram_data();
+    void builtProgram();
+    void settings_data();
+    void settings();
+    void aWindowGoesOnWithQtsOptions();
+    void helpNamesOnlyKnownOptions();
+    void helpExampleIsTheGuidesSeries();
+
+private:
+    QTemporaryDir runtime_;
+};
+
+void CommandLineTest::initTestCase()
+{
+    // As the program reads its command line: with Qt's texts in Dutch.
+    QVERIFY(InstallQtDutch());
+}
+
+// The command lines with what the terminal shows: the exit status, the
+// first line of standard output and all of standard error. Status 1 is a
+// window that was asked for and cannot open; what comes before its last
+// line was said while the command line was read.
+static void Table()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err");
+    const auto row = [](const char* name, const QStringList& arguments, int status, const QString& out,
+                        const QString& err) { QTest::newRow(name) << arguments << status << out << err; };
+    const auto refused = [&row](const char* name, const QStringList& arguments, const QString& line) {
+        row(name, arguments, 2, QString(), QStringLiteral("rekenbrug: ") + line);
+    };
+
+    row("help", {"--help"}, 0, kHelp, "");
+    row("help with one dash", {"-help"}, 0, kHelp, "");
+    row("help among settings", {"--model", "2", "-h"}, 0, kHelp, "");
+    row("help beside a wrong value", {"--bewerking", "delen", "--help"}, 0, kHelp, "");
+    row("version", {"--version"}, 0, "Rekenbrug 6.01", "");
+    row("version, short", {"-v"}, 0, "Rekenbrug 6.01", "");
+
+    // What Qt's parser refuses, in Qt's own Dutch.
+    refused("unknown option", {"--term3-kleiner-dan", "50"}, "Onbekende optie: 'term3-kleiner-dan'." + kToAllOptions);
+    refused("unknown option with a value", {"--kleur=rood"}, "Onbekende optie: 'kleur'." + kToAllOptions);
+    refused("unknown single-dash option", {"-x"}, "Onbekende optie: 'x'." + kToAllOptions);
+    refused("help beside an unknown option", {"--hulp", "--help"}, "Onbekende optie: 'hulp'." + kToAllOptions);
+    refused("one of Qt's options that is not the program's", {"-widgetcount"},
+            "Onbekende optie: 'widgetcount'." + kToAllOptions);
+    refused("missing value", {"--bewerking", "aftrekken", "--term2-kleiner-dan"},
+            "Ontbrekende waarde na '--term2-kleiner-dan'." + kToTheValues);
+    refused("a Qt option without its value", {"-platform"}, "Ontbrekende waarde na '-platform'." + kToTheValues);
+    refused("a switch with a value", {"--vergrendeld=ja"}, "Onverwachte waarde na '--vergrendeld'." + kToTheValues);
+    refused("a switch of the bar with a value", {"--term2-tientallen=ja"},
+            "Onverwachte waarde na '--term2-tientallen'." + kToTheValues);
+
+    // Qt's options that would show the window otherwise than designed.
+    const QString otherwise = QStringLiteral(" zou het venster anders tonen dan het ontworpen is en wordt niet aangenomen.\n");
+    refused("mirrored", {"-reverse"}, "-reverse" + otherwise);
+    refused("mirrored, two dashes", {"--reverse"}, "-reverse" + otherwise);
+    refused("another style", {"-style", "fusion"}, "-style" + otherwise);
+    refused("another style after =", {"--style=windows"}, "-style" + otherwise);
+    refused("a style sheet", {"-stylesheet", "kleur.qss", "--model", "2"}, "-stylesheet" + otherwise);
+    refused("another title", {"-qwindowtitle", "Spel"}, "-qwindowtitle" + otherwise);
+    refused("another place", {"-geometry", "800x600+0+0"}, "-geometry" + otherwise);
+
+    // Values that the rules of the settings refuse.
+    refused("limit that is no number", {"--term1-kleiner-dan", "5O"},
+            "--term1-kleiner-dan vraagt " + kLimits + ", niet \"5O\".\n");
+    refused("limit in words", {"--term2-kleiner-dan", "vijftig"},
+            "--term2-kleiner-dan vraagt " + kLimits + ", niet \"vijftig\".\n");
+    refused("limit with a decimal comma", {"--term1-kleiner-dan", "4,5"},
+            "--term1-kleiner-dan vraagt " + kLimits + ", niet \"4,5\".\n");
+    refused("empty limit", {"--term1-kleiner-dan="}, "--term1-kleiner-dan vraagt " + kLimits + ", niet \"\".\n");
+    refused("limit taking the next option", {"--term1-kleiner-dan", "--model", "2"},
+            "--term1-kleiner-dan vraagt " + kLimits + ", niet \"--model\".\n");
+    refused("wrong operation", {"--bewerking=vermenigvuldigen"},
+            "--bewerking vraagt optellen, aftrekken of beide, niet \"vermenigvuldigen\".\n");
+    refused("wrong layout", {"--model", "3"}, "--model vraagt 1 of 2, niet \"3\".\n");
+    refused("layout in words", {"--model", "twee"}, "--model vraagt 1 of 2, niet \"twee\".\n");
+    refused("wrong among good ones", {"--term1-kleiner-dan", "47", "--model", "0"},
+            "--model vraagt 1 of 2, niet \"0\".\n");
+    refused("a file name", {"blad.pdf"}, "\"blad.pdf\" is geen optie; rekenbrug --help toont alle opties.\n");
+    refused("an option after --", {"--", "--model", "2"},
+            "\"--model\" is geen optie; rekenbrug --help toont alle opties.\n");
+
+    // The window, which cannot open here.
+    row("a window", {}, 1, "", kNoDisplay);
+    row("a window with settings", {"--model", "2", "--bewerking", "beide", "--vergrendeld"}, 1, "", kNoDisplay);
+    row("a window with a corrected limit", {"--term2-kleiner-dan", "100", "--bewerking", "aftrekken"}, 1, "",
+        "rekenbrug: --term2-kleiner-dan 100 wordt 90: een grens is een tiental van 10 tot en met 90.\n" + kNoDisplay);
+    row("a display that is not there", {"-display", ":4711"}, 1, "",
+        "rekenbrug: het venster kan niet geopend worden: het beeldscherm :4711 is niet te bereiken of laat "
+        "Rekenbrug niet toe; " +
+            kStartOnTheDesktop);
+    row("a platform that Qt does not have", {"-platform", "nergens"}, 1, "",
+        "rekenbrug: het venster kan niet geopend worden: het platform nergens van Qt start niet (is het "
+        "geïnstalleerd, met alle bibliotheken die het nodig heeft?); een werkblad maken kan ook zonder: rekenbrug "
+        "--help.\n");
+}
+
+void CommandLineTest::inProcess_data()
+{
+    Table();
+}
+
+void CommandLineTest::inProcess()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    const Opdracht read = LeesOpdrachtregel(Command(arguments));
+    if (status == 1) {
+        // A window: what was said while reading, without the line of the
+        // display that is missing here.
+        QCOMPARE(read.wijze, Opdracht::Wijze::Venster);
+        QCOMPARE(read.verbeteringen.join(QString()), err.left(err.lastIndexOf(u'\n', -2) + 1));
+        return;
+    }
+    QCOMPARE(read.wijze, Opdracht::Wijze::Antwoord);
+    QCOMPARE(read.status, status);
+    QCOMPARE(read.uitvoer.section(u'\n', 0, 0), out);
+    QCOMPARE(read.fout, err);
+}
+
+void CommandLineTest::builtProgram_data()
+{
+    Table();
+}
+
+void CommandLineTest::builtProgram()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    QProcess program;
+    program.setProcessEnvironment(NoDisplay(runtime_.path()));
+    program.start(QStringLiteral(REKENBRUG_PROGRAM), arguments);
+    if (!program.waitForFinished(20000))
+        program.kill();
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(QString::fromUtf8(program.readAllStandardError()), err);
+    QCOMPARE(program.exitCode(), status);
+    QCOMPARE(QString::fromUtf8(program.readAllStandardOutput()).section(u'\n', 0, 0), out);
+}
+
+// The forms in which a command line gives the settings.
+void CommandLineTest::settings_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<StartInstellingen>("expected");
+    QTest::addColumn<bool>("locked");
+    const auto add = Bewerking::Optellen;
+    const auto sub = Bewerking::Aftrekken;
+    QTest::newRow("none: the designed window") << "" << StartInstellingen{} << false;
+    QTest::newRow("lock") << "--vergrendeld" << StartInstellingen{} << true;
+    QTest::newRow("value after =") << "--term1-kleiner-dan=60 --model=2" << Settings(60, 10, false, false, add, 2)
+                                   << false;
+    QTest::newRow("one dash") << "-term2-kleiner-dan 20 -term2-tientallen" << Settings(10, 20, false, true, add, 1)
+                              << false;
+    QTest::newRow("the last of a repeated option counts") << "--model 2 --bewerking aftrekken --model 1"
+                                                           << Settings(10, 10, false, false, sub, 1) << false;
+    QTest::newRow("Qt's options that choose the display are passed over")
+        << "-platform offscreen --model 2 -display :0 -platformtheme gtk3 -session 1a2b_3c --vergrendeld"
+        << Settings(10, 10, false, false, add, 2) << true;
+}
+
+void CommandLineTest::settings()
+{
+    QFETCH(QString, line);
+    QFETCH(StartInstellingen, expected);
+    QFETCH(bool, locked);
+    const Opdracht read = LeesOpdrachtregel(Command(line.split(u' ', Qt::SkipEmptyParts)));
+    QCOMPARE(read.fout, QString());
+    QCOMPARE(read.wijze, Opdracht::Wijze::Venster);
+    QVERIFY(read.instellingen == expected);
+    QCOMPARE(read.vergrendeld, locked);
+    QCOMPARE(read.verbeteringen, QStringList());
+}
+
+// A limit out of range is corrected and said, and the program goes on to
+// start; -platform reaches Qt, which then needs no X server.
+void CommandLineTest::aWindowGoesOnWithQtsOptions()
+{
+    QProcess program;
+    program.setProcessEnvironment(NoDisplay(runtime_.path()));
+    program.start(QStringLiteral(REKENBRUG_PROGRAM),
+                  {QStringLiteral("--term2-kleiner-dan"), QStringLiteral("100"), QStringLiteral("-platform"),
+                   QStringLiteral("offscreen"), QStringLiteral("--bewerking"), QStringLiteral("aftrekken")});
+    QVERIFY(program.waitForStarted());
+    const bool ended = program.waitForFinished(1500);
+    program.kill();
+    program.waitForFinished();
+    const QString err = QString::fromUtf8(program.readAllStandardError());
+    QVERIFY2(!ended, qPrintable(err));
+    QCOMPARE(err.section(u'\n', 0, 0),
+             QStringLiteral("rekenbrug: --term2-kleiner-dan 100 wordt 90: een grens is een tiental van 10 tot en "
+                            "met 90."));
+}
+
+// Every option that the help text names is one that the command line
+// knows, and every option of the program is named; the lines fit a
+// terminal of 80 columns.
+void CommandLineTest::helpNamesOnlyKnownOptions()
+{
+    const QString help = Hulptekst();
+    static const QRegularExpression option(QStringLiteral("(?<![\\w-])--?([a-z][a-z0-9-]*)"));
+    QStringList named;
+    for (const QRegularExpressionMatch& m : option.globalMatch(help))
+        named << m.captured(1);
+    named.removeDuplicates();
+    QStringList expected{QStringLiteral("help"), QStringLiteral("version"), kVergrendeld};
+    for (const Instelling& setting : Instellingen())
+        expected << setting.naam;
+    for (const Instelling& sheet : WerkbladInstellingen())
+        expected << sheet.naam;
+    for (const QString& name : expected)
+        QVERIFY2(named.contains(name), qPrintable(name));
+    for (const QString& name : named) {
+        const Opdracht read = LeesOpdrachtregel(Command({QStringLiteral("--") + name}));
+        QVERIFY2(!read.fout.contains(QLatin1String("Onbekende optie")), qPrintable(name + ": " + read.fout));
+    }
+    for (const QString& line : help.split(u'\n'))
+        QVERIFY2(line.size() < 80, qPrintable(line));
+}
+
+// The example of the help text gives the guide's series: subtractions
+// below 50 with whole tens for Term2.
+void CommandLineTest::helpExampleIsTheGuidesSeries()
+{
+    const QString help = Hulptekst();
+    const qsizetype start = help.indexOf(QLatin1String("  rekenbrug --"));
+    QVERIFY(start > 0);
+    QString example = help.mid(start, help.indexOf(QLatin1String("\n\n"), start) - start);
+    example.replace(QLatin1String("\\\n"), QLatin1String(" "));
+    const Opdracht read = LeesOpdrachtregel(example.split(u' ', Qt::SkipEmptyParts));
+    QCOMPARE(read.fout, QString());
+    QVERIFY(read.instellingen == Settings(50, 50, false, true, Bewerking::Aftrekken, 1));
+}
+
+QTEST_GUILESS_MAIN(CommandLineTest)
+#include "tst_commandline.moc"
