@@ -1,5 +1,6 @@
-#include "app/Unit1.h"
+#include "answers/AnswerFields.h"
 
+#include "app/Unit1.h"
 #include "toolkit/SysUtils.h"
 
 namespace {
@@ -29,36 +30,49 @@ void MaakSchoon(TEdit* veld)
 
 }  // namespace
 
+TEdit* NaEnter(const TForm1& f, const TEdit* veld)
+{
+    const bool model1 = f.Model1->Checked();
+    if (veld == f.Term2Invul1)
+        return f.Term2Invul2;
+    if (veld == f.Term2Invul2)
+        return model1 ? f.Som : f.Invul3;
+    if (veld == f.Invul3)
+        return model1 ? f.Term2Invul1 : f.Invul4;
+    if (veld == f.Invul4)
+        return f.Som;
+    // Layout 1 goes on from the result with the loop value, layout 2 with
+    // the split; an exercise without a split keeps the focus in the result.
+    if (model1 && f.Invul3->Visible())
+        return f.Invul3;
+    if (f.Term2Invul1->Visible())
+        return f.Term2Invul1;
+    return nullptr;
+}
+
 void TForm1::Term2Invul1KeyPress(TObject*, QChar& Key)
 {
-    GaNaar(Term2Invul2, Key);
+    GaNaar(NaEnter(*this, Term2Invul1), Key);
 }
 
 void TForm1::Term2Invul2KeyPress(TObject*, QChar& Key)
 {
-    GaNaar(Model1->Checked() ? Som : Invul3, Key);
+    GaNaar(NaEnter(*this, Term2Invul2), Key);
 }
 
 void TForm1::Invul3KeyPress(TObject*, QChar& Key)
 {
-    GaNaar(Model1->Checked() ? Term2Invul1 : Invul4, Key);
+    GaNaar(NaEnter(*this, Invul3), Key);
 }
 
 void TForm1::Invul4KeyPress(TObject*, QChar& Key)
 {
-    GaNaar(Som, Key);
+    GaNaar(NaEnter(*this, Invul4), Key);
 }
 
 void TForm1::SomKeyPress(TObject*, QChar& Key)
 {
-    // Layout 1 goes on with the loop value, layout 2 with the split; an
-    // exercise without a split keeps the focus in the result.
-    TEdit* volgende = nullptr;
-    if (Model1->Checked() && Invul3->Visible())
-        volgende = Invul3;
-    else if (Term2Invul1->Visible())
-        volgende = Term2Invul1;
-    GaNaar(volgende, Key);
+    GaNaar(NaEnter(*this, Som), Key);
 }
 
 void TForm1::Term2Invul1Exit(TObject*)

@@ -1,11 +1,14 @@
 // The lock for the class: for the rest of the run the settings bar looks
-// as always but takes no input, so that a stray click in a limit box or on
-// a whole-tens box cannot start a new series and wipe a child's points.
+// as always but takes no input, from the mouse, the keyboard or a screen
+// reader, so that a stray click in a limit box or on a whole-tens box cannot
+// start a new series and wipe a child's points.
 // What changes no setting goes on: the help texts and tooltips under the
 // pointer, and the info picture, which opens the info panel.
 #include "childwindow/ChildWindow.h"
 
 #include "app/Unit1.h"
+
+#include "toolkit/AccessibleInterfaces.h"
 
 #include <QEvent>
 #include <QLineEdit>
@@ -57,9 +60,11 @@ void VergrendelInstellingen(TForm1& form)
         w->setFocusPolicy(Qt::NoFocus);
         w->installEventFilter(geenInvoer);
         // What a screen reader says of them: a box is read-only, a choice
-        // says so in its description.
+        // says so in its description; and a reader can neither press,
+        // toggle nor edit them.
         if (auto* vak = qobject_cast<QLineEdit*>(w))
             vak->setReadOnly(true);
+        accessible::Lock(w);
         const QString uitleg = w->toolTip();
         w->setAccessibleDescription(uitleg.isEmpty() ? QStringLiteral("Vergrendeld.")
                                                       : uitleg + QStringLiteral(" Vergrendeld."));

@@ -84,7 +84,7 @@ int TrekAftrekking(TOefening& o, const Grenzen& g, RandomFunction random)
 Splitsing OptelSplitsing(int term1, int term2, int tiental1, int tiental2)
 {
     Splitsing s;
-    s.Splits1 = term2 >= 10 ? tiental2 : tiental1 + 10 - term1;
+    s.Splits1 = InTientallenGesplitst(term2) ? tiental2 : tiental1 + 10 - term1;
     s.Lus = term1 + s.Splits1;
     s.Splits2 = term2 - s.Splits1;
     return s;
@@ -92,7 +92,7 @@ Splitsing OptelSplitsing(int term1, int term2, int tiental1, int tiental2)
 
 Splitsing AftrekSplitsing(const TOefening& o)
 {
-    if (o.Term2 < 10)
+    if (!InTientallenGesplitst(o.Term2))
         return {o.Eenheid1, o.Tiental1, o.Term2 - o.Eenheid1};
     return {o.Tiental2, o.Term1 - o.Tiental2, o.Eenheid2};
 }

@@ -29,6 +29,14 @@ struct Grenzen
     bool Term2AlleenTientallen = false;
 };
 
+// How Term2 is split: from ten on into its tens and its units, so that the
+// first step adds or takes away the tens; below ten so that the first step
+// reaches a ten.
+constexpr bool InTientallenGesplitst(int term2)
+{
+    return term2 >= 10;
+}
+
 // The split of Term2 and the value reached after its first part.
 struct Splitsing
 {

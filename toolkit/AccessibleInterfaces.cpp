@@ -5,9 +5,11 @@
 #include "MouseStandIn.h"
 #include "Panels.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
+#include <QLineEdit>
 #include <set>
 #include <vector>
 
@@ -195,10 +197,127 @@ private:
     THerald* Herald() const { return static_cast<THerald*>(object()); }
 };
 
+// Marks a control that a reader may read but not work.
+constexpr char kLocked[] = "lockedForReaders";
+
+// A locked check box or radio button: its name and whether it is checked,
+// and no action.
+class LockedChoiceInterface : public QAccessibleWidget
+{
+public:
+    explicit LockedChoiceInterface(QAbstractButton* b)
+        : QAccessibleWidget(b, b->autoExclusive() ? QAccessible::RadioButton : QAccessible::CheckBox)
+    {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        QString text = QAccessibleWidget::text(t);
+        if (t == QAccessible::Name && text.isEmpty())
+            text = Button()->text().remove(u'&');
+        return text;
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.checkable = true;
+        s.checked = Button()->isChecked();
+        return s;
+    }
+
+    QStringList actionNames() const override { return {}; }
+    void doAction(const QString&) override {}
+
+private:
+    QAbstractButton* Button() const { return static_cast<QAbstractButton*>(widget()); }
+};
+
+// A locked edit box: its name and its text to read, and no editing.
+class LockedBoxInterface : public QAccessibleWidget, public QAccessibleTextInterface
+{
+public:
+    explicit LockedBoxInterface(QLineEdit* box) : QAccessibleWidget(box, QAccessible::EditableText) {}
+
+    void* interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Value ? Box()->text() : QAccessibleWidget::text(t);
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.readOnly = true;
+        s.selectableText = true;
+        return s;
+    }
+
+    QStringList actionNames() const override { return {}; }
+    void doAction(const QString&) override {}
+
+    // The text, to read; the caret and the selection stay as they are.
+    QString text(int startOffset, int endOffset) const override
+    {
+        return Box()->text().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return int(Box()->text().size()); }
+    int cursorPosition() const override { return Box()->cursorPosition(); }
+    void setCursorPosition(int) override {}
+    void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    // A limit is a word of a few characters: each of them is placed at the
+    // box as a whole.
+    QRect characterRect(int offset) const override
+    {
+        return offset >= 0 && offset < characterCount() ? rect() : QRect();
+    }
+    int offsetAtPoint(const QPoint& point) const override
+    {
+        return Box()->cursorPositionAt(Box()->mapFromGlobal(point));
+    }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return QString();
+    }
+
+private:
+    QLineEdit* Box() const { return static_cast<QLineEdit*>(widget()); }
+};
+
+QAccessibleInterface* MakeLockedInterface(QObject* object)
+{
+    if (auto* button = qobject_cast<QAbstractButton*>(object))
+        return new LockedChoiceInterface(button);
+    if (auto* box = qobject_cast<QLineEdit*>(object))
+        return new LockedBoxInterface(box);
+    return nullptr;
+}
+
+bool IsLockedInterface(QAccessibleInterface* iface)
+{
+    return dynamic_cast<LockedChoiceInterface*>(iface) || dynamic_cast<LockedBoxInterface*>(iface);
+}
+
 QAccessibleInterface* MakeInterface(const QString&, QObject* object)
 {
     if (auto* herald = qobject_cast<THerald*>(object))
         return new HeraldInterface(herald);
+    if (object->property(kLocked).toBool())
+        return MakeLockedInterface(object);
     // Only whole controls: while a control is being made or destroyed it is
     // no control of this toolkit yet, or any more.
     if (auto* label = dynamic_cast<TLabel*>(object))
@@ -226,6 +345,16 @@ void InstallInterfaces()
 void SetActionWords(ActionWords words)
 {
     Words() = std::move(words);
+}
+
+void Lock(QWidget* control)
+{
+    control->setProperty(kLocked, true);
+    // Qt may have made its own interface for the control already, which
+    // would then stay: it goes, and the next one asked for is the locked one.
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(control);
+    if (iface && !IsLockedInterface(iface))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
 }
 
 void AnnounceLabelNames()

@@ -11,10 +11,13 @@
 //    actions of the mouse: "Press" for one that is clicked (it runs the
 //    mouse-down, mouse-up and click handlers, as a click does), "Press" and
 //    "Release" for one that is held (mouse-down, then mouse-up);
-//  - the window's herald (Herald.h) is a notification among its children.
+//  - the window's herald (Herald.h) is a notification among its children;
+//  - a locked choice or edit box (Lock) can be read but not worked.
 #pragma once
 
 #include <QString>
+
+class QWidget;
 
 namespace accessible {
 
@@ -39,5 +42,13 @@ void SetActionWords(ActionWords words);
 // Tells a reader of the labels whose name changed other than by a new
 // caption (a label shown or hidden); a new caption Qt announces itself.
 void AnnounceLabelNames();
+
+// For the rest of the run a reader can no longer work the control, a check
+// box, radio button or edit box that takes no input from the mouse or the
+// keyboard any more: it offers no action and its text cannot be edited, and
+// it still reads as before, with its name, state and text. (Qt's own
+// interfaces click or toggle a button for a reader's action and edit a box
+// that is read-only.)
+void Lock(QWidget* control);
 
 }  // namespace accessible

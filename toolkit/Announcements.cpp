@@ -26,6 +26,18 @@ std::vector<Description>& Descriptions()
     return descriptions;
 }
 
+struct Naming
+{
+    QPointer<QWidget> control;
+    TextSource source;
+};
+
+std::vector<Naming>& Names()
+{
+    static std::vector<Naming> names;
+    return names;
+}
+
 struct Announcement
 {
     QPointer<QWidget> owner;
@@ -52,6 +64,20 @@ QString Joined(const std::vector<TextSource>& parts)
     return texts.join(QStringLiteral(". "));
 }
 
+void UpdateName(const Naming& n)
+{
+    if (const QString name = n.source(); n.control->accessibleName() != name)
+        n.control->setAccessibleName(name);
+}
+
+void UpdateNames()
+{
+    auto& names = Names();
+    std::erase_if(names, [](const Naming& n) { return n.control.isNull(); });
+    for (const Naming& n : names)
+        UpdateName(n);
+}
+
 void UpdateDescriptions()
 {
     auto& descriptions = Descriptions();
@@ -76,6 +102,12 @@ void Describe(QWidget* control, TextSource source)
     descriptions.push_back({control, {std::move(source)}});
 }
 
+void Name(QWidget* control, TextSource source)
+{
+    Names().push_back({control, std::move(source)});
+    UpdateName(Names().back());
+}
+
 void AnnounceOnChange(QWidget* owner, TextSource subject, TextSource words)
 {
     QString now = subject();
@@ -88,6 +120,7 @@ void Update()
 {
     // Kept up to date whether a reader listens or not, so that one that
     // comes later finds them so; what is said meanwhile is heard by none.
+    UpdateNames();
     UpdateDescriptions();
     AnnounceLabelNames();
     for (QWidget* window : QApplication::topLevelWidgets())

@@ -4,8 +4,9 @@
 // and its description. Any other change reaches it through the window's
 // herald (Herald.h). After every handler the texts below are brought up to
 // date and compared with what they were:
-//  - descriptions follow the state of the window (a field's verdict); a
-//    control may have several parts, read in the order given;
+//  - names and descriptions follow the state of the window (what a field
+//    asks for in this exercise, its verdict); a description may have
+//    several parts, read in the order given;
 //  - an announcement whose subject changed is said by the herald. Not when
 //    the window has only just got the focus: a reader then speaks the
 //    window and the focused control in full, and what the learner needs to
@@ -29,6 +30,9 @@ using TextSource = std::function<QString()>;
 
 // Adds a part to the control's description.
 void Describe(QWidget* control, TextSource source);
+
+// Gives the control the name that the source tells, from now on.
+void Name(QWidget* control, TextSource source);
 
 // Says the words whenever the subject changes to a text that is not empty;
 // without words of their own, the subject is said. The words may tell more

@@ -15,6 +15,9 @@ namespace {
 // switches to another program, so coming back is no new activation.
 TForm* activeForm = nullptr;
 
+// Modifiers that make a key another key; Shift does not.
+constexpr Qt::KeyboardModifiers kCommandModifiers = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+
 }  // namespace
 
 TForm::TForm() : TControlOf<QWidget>(nullptr)
@@ -106,32 +109,66 @@ bool TForm::event(QEvent* e)
     return TControlOf<QWidget>::event(e);
 }
 
-void TForm::AddMouseKey(Qt::Key key, QWidget* control)
+void TForm::AddMouseKey(QKeyCombination keys, QWidget* control)
 {
-    mouseKeys_.insert(key, control);
+    mouseKeys_.push_back({keys, control});
 }
 
-bool TForm::MouseKey(const QKeyEvent& key, QWidget* control)
+bool TForm::MouseKey(const QKeyEvent& key, const MouseKeyRow& row)
 {
-    // A held key repeats as releases and presses: the control stays down.
+    const bool ownModifiers = (key.modifiers() & kCommandModifiers) == (row.keys.keyboardModifiers() & kCommandModifiers);
     if (key.isAutoRepeat())
-        return true;
+        // A held key repeats as releases and presses: the control stays down.
+        return keyHolding_ == key.key() || ownModifiers;
     if (key.type() == QEvent::KeyRelease) {
-        // Only the key that holds its control lets it go: one pressed where
-        // the mouse could not reach holds nothing, and a later press of
-        // another has taken over.
+        // Only the key that holds its control lets it go, whatever is held
+        // with it by then: one pressed where the mouse could not reach holds
+        // nothing, and a later press of another has taken over.
         if (keyHolding_ == key.key()) {
             keyHolding_ = 0;
-            standin::Release(control);
+            standin::Release(row.control);
+            return true;
         }
-        return true;
+        return ownModifiers;
     }
-    // With Ctrl or Alt it is another key (Alt+F4 closes the window).
-    if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+    // With other modifiers it is another key (Alt+F4 closes the window).
+    if (!ownModifiers)
         return false;
-    if (control && standin::Press(control))
+    if (row.control && standin::Press(row.control))
         keyHolding_ = key.key();
     return true;
+}
+
+void TForm::SetHelpKey(Qt::Key key, TRichEdit* pane, QString none)
+{
+    helpKey_ = key;
+    helpPane_ = pane;
+    noHelp_ = std::move(none);
+}
+
+void TForm::HelpOf(QWidget* control, TControl* helpOf)
+{
+    helpOf_.insert(control, helpOf);
+}
+
+void TForm::HelpForFocus(QWidget* focus)
+{
+    if (!helpPane_)
+        return;
+    // The control that answers the pointer with help, as the pointer
+    // resting on the focused control would find it.
+    TControl* control = helpOf_.value(focus, nullptr);
+    for (QWidget* w = focus ? focus : this; !control && w; w = w->parentWidget())
+        if (auto* c = dynamic_cast<TControl*>(w); c && c->OnMouseMove)
+            control = c;
+    if (control) {
+        QWidget* w = control->Widget();
+        const QPoint middle = w->rect().center();
+        Application->Guard([&] { control->OnMouseMove(w, TShiftState{}, middle.x(), middle.y()); });
+    }
+    const QString help = helpPane_->Text().simplified();
+    if (THerald* herald = THerald::Of(this))
+        herald->Say(help.isEmpty() ? noHelp_ : help);
 }
 
 bool TForm::ShownInForm(const QWidget* w) const
@@ -213,10 +250,16 @@ bool TForm::eventFilter(QObject* watched, QEvent* e)
     if (target != (focus ? focus : this))
         return false;
     const auto* key = static_cast<QKeyEvent*>(e);
-    if (const auto mouseKey = mouseKeys_.constFind(key->key()); mouseKey != mouseKeys_.cend())
-        return MouseKey(*key, *mouseKey);
+    for (const MouseKeyRow& row : mouseKeys_)
+        if (row.keys.key() == key->key() && MouseKey(*key, row))
+            return true;
     if (e->type() != QEvent::KeyPress || key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
         return false;
+    if (key->key() == helpKey_) {
+        if (!key->isAutoRepeat())
+            HelpForFocus(focus);
+        return true;
+    }
     if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
         const bool forward = key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier);
         if (QWidget* next = NextTabStop(focus, forward))

@@ -1,7 +1,8 @@
 // The form: its creation and activation events, the window frame, the
 // keyboard rules of the window (Enter goes to the default buttons, Tab
-// walks the tab stops, a few keys stand for the mouse on a control), and
-// what a screen reader is told of it.
+// walks the tab stops, a few keys stand for the mouse on a control, one
+// shows the help of the focused control), and what a screen reader is told
+// of it.
 #pragma once
 
 #include "Application.h"
@@ -45,8 +46,17 @@ public:
     // A key that stands for the left mouse button over a control, for
     // whoever works without the mouse: the control is pressed with the key
     // and released with it, and the key's repeats while it is held change
-    // nothing. The key goes no further, whatever has the focus.
-    void AddMouseKey(Qt::Key key, QWidget* control);
+    // nothing. The key goes no further, whatever has the focus. With Ctrl
+    // or Alt it is another key, unless they belong to it.
+    void AddMouseKey(QKeyCombination keys, QWidget* control);
+
+    // A key that puts the help of the focused control into the help pane,
+    // as the pointer over that control does, and has the window say it (or
+    // `none` when the pane stays empty). A control without help of its own
+    // gives that of `helpOf` in its place where one is given, else that of
+    // the nearest panel around it that has help.
+    void SetHelpKey(Qt::Key key, TRichEdit* pane, QString none);
+    void HelpOf(QWidget* control, TControl* helpOf);
 
 protected:
     bool event(QEvent* e) override;
@@ -60,7 +70,13 @@ private:
         bool stop;  // Tab stops at it
     };
 
-    bool MouseKey(const QKeyEvent& key, QWidget* control);
+    struct MouseKeyRow
+    {
+        QKeyCombination keys;
+        QPointer<QWidget> control;
+    };
+    bool MouseKey(const QKeyEvent& key, const MouseKeyRow& row);
+    void HelpForFocus(QWidget* focus);
     bool ClickDefaultButton();
     bool TakesEnterFromDefaultButton(QWidget* focus) const;
     void CollectTabOrder(QWidget* parent, std::vector<TabPlace>& order) const;
@@ -68,6 +84,10 @@ private:
 
     QHash<QString, TControl*> controls_;
     std::vector<TBitBtn*> defaultButtons_;
-    QHash<int, QPointer<QWidget>> mouseKeys_;
+    std::vector<MouseKeyRow> mouseKeys_;
     int keyHolding_ = 0;  // the mouse key that holds its control down
+    Qt::Key helpKey_ = Qt::Key_unknown;
+    QPointer<TRichEdit> helpPane_;
+    QString noHelp_;
+    QHash<QWidget*, TControl*> helpOf_;
 };

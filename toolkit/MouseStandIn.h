@@ -9,17 +9,21 @@ class QWidget;
 
 namespace standin {
 
-// Presses the left button in the middle of the control, where the mouse
-// could: the control must be shown, enabled and not covered by another
-// control at that point. Whatever was held is let go first, as one mouse
-// holds one control at a time. True when it pressed.
+// Presses the left button on the control where the mouse could: in its
+// middle, or where a panel that lies over the middle leaves some of it in
+// sight, at the first point of that; the control must be shown and
+// enabled. Whatever was held is let go first, as one mouse holds one
+// control at a time. True when it pressed.
 bool Press(QWidget* control);
 
-// Releases the button over the control that Press holds; it does nothing
-// for any other control.
+// Releases the button over the control that Press holds, which clicks a
+// control that answers clicks; it does nothing for any other control.
 void Release(QWidget* control);
 
-// Releases whatever is held.
+// Lets go of whatever is held without clicking it: the button comes up away
+// from the control, as when the mouse is taken off a control before its
+// button is let go. Used when the hold is broken from outside: the window
+// loses the keyboard, or another press takes over.
 void LetGo();
 
 // The control that is held, or nullptr.

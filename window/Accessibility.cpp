@@ -5,7 +5,9 @@
 // Most controls of the window have no text of their own that says what they
 // are for: an answer field is an empty white box, and its caption ("lus",
 // "rest") is a separate label. A child who works with a screen reader hears
-// these names when the cursor lands in a field or on a choice.
+// these names when the cursor lands in a field or on a choice. The fields
+// of the split, the loop value and the rest ask for something else from one
+// exercise to the next: the form names them after the exercise.
 #include "window/Form1Controls.h"
 
 #include "toolkit/AccessibleInterfaces.h"
@@ -16,15 +18,11 @@
 void TForm1Controls::SetAccessibleNames()
 {
     const std::pair<QWidget*, const char*> names[] = {
-        // The answer fields of the exercise.
-        {Term2Invul1, "Eerste deel van term 2: dit brengt term 1 tot het tiental"},
-        {Term2Invul2, "Tweede deel van term 2: de rest"},
-        {Invul3, "Luswaarde: het tiental dat je eerst bereikt"},
-        {Invul4, "Rest: wat er na het tiental nog bij of af gaat"},
+        // The result of the exercise.
         {Som, "Uitkomst van de oefening: de som of het verschil"},
         // The limits of the terms.
-        {Max, "Term 1 kleiner dan: een tiental van 10 tot 90"},
-        {Max1, "Term 2 kleiner dan: een tiental van 10 tot 90"},
+        {Max, "Term 1 kleiner dan: een tiental van 10 tot en met 90"},
+        {Max1, "Term 2 kleiner dan: een tiental van 10 tot en met 90"},
         // The choices of the settings bar.
         {Term1AlleenTientallen, "Term 1 alleen tientallen"},
         {Term2AlleenTientallen, "Term 2 alleen tientallen"},

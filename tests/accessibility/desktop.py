@@ -106,15 +106,17 @@ class Desktop:
         self.shown_logs.append("at-spi-bus")
         return self
 
-    def start_program(self, program):
-        """Starts the program with its accessibility on, whatever the desktop
-        says; the listeners of the test must be registered by now, since the
-        program asks which events are listened for when its accessibility
-        starts, and a listener registered while it starts can be missed."""
+    def start_program(self, program, *options):
+        """Starts the program, with the options given, with its accessibility
+        on, whatever the desktop says; the listeners of the test must be
+        registered by now, since the program asks which events are listened
+        for when its accessibility starts, and a listener registered while it
+        starts can be missed."""
         env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb",
                    LC_ALL="C.UTF-8")
-        process = self.start("rekenbrug", [program], env=env)
-        self.shown_logs.insert(0, "rekenbrug")
+        process = self.start("rekenbrug", [program, *options], env=env)
+        if "rekenbrug" not in self.shown_logs:
+            self.shown_logs.insert(0, "rekenbrug")
         log(f"program started, pid {process.pid}")
         return process
 

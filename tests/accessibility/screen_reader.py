@@ -10,17 +10,36 @@ What Orca hears is with_orca.py's; this client checks what a reader can
 read and do besides: every label that is shown and none that is hidden,
 the actions of the labels and pictures that answer the mouse, the window's
 herald appearing with each change while the focus stays, the swapper, the
-choices, the info panel, and STOP, whose action ends the program.
+choices, the info panel, and STOP, whose action ends the program. Then the
+program is started locked, and a reader's actions on the choices and its
+editing of a limit box change nothing.
 
 usage: screen_reader.py PATH/TO/rekenbrug
 """
 
 import re
 import subprocess
+import time
 
 from desktop import START, WAIT, Desktop, Failure, answers_for, check, log, poll, run
 
 TITLE = "Rekenbrug v.6.01(QDL)"
+
+# The answer fields as the window's verdicts name them.
+SPOKEN = {"Term2Invul1": "het eerste deel", "Term2Invul2": "het tweede deel", "Invul3": "de lus",
+          "Invul4": "de rest", "Som": "de uitkomst"}
+
+
+def enter_walk(keys):
+    """The shown fields in the order in which Enter walks them from the first
+    part of the split: along the worked row in layout 2, where the rest
+    field is shown, and through the result before the loop value in
+    layout 1."""
+    if "Term2Invul1" not in keys:
+        return ["Som"]
+    if "Invul4" in keys:
+        return ["Term2Invul1", "Term2Invul2", "Invul3", "Invul4", "Som"]
+    return ["Term2Invul1", "Term2Invul2", "Som", "Invul3"]
 
 
 # --- The client ---------------------------------------------------------------
@@ -289,8 +308,9 @@ def main(program):
             seen = verdicts(keys)
             check(seen == expected, f"while '?' is held the fields say {seen}, not {expected}")
             log(f"verdicts while '?' is held: {seen}")
-            # The focus stays in the result field, which is wrong.
-            expect_said(mark, "Niet alles goed. Dit vakje: fout")
+            # Which fields are wrong and which right, whatever has the focus.
+            right = [SPOKEN[k] for k in enter_walk(keys) if k != "Som"]
+            expect_said(mark, "Niet alles goed. Fout: de uitkomst" + (". Goed: " + ", ".join(right) if right else ""))
             check(name(points) == str(exercise_points[0]), "holding '?' changed the points")
 
             mark = now()
@@ -327,7 +347,7 @@ def main(program):
             if som_right_at_the_end:
                 expect_said(mark, f"Alles goed. {scored}")
             else:
-                expect_said(mark, f"Niet alles goed. Dit vakje: fout, juist is {answers['Som']}. {scored}")
+                expect_said(mark, f"Niet alles goed. Fout: de uitkomst, juist is {answers['Som']}. {scored}")
 
             # On to the next exercise, with the OK button's own action.
             mark = now()
@@ -420,6 +440,51 @@ def main(program):
 
         kinds = sorted({e[0] for e in events})
         log(f"{len(events)} events heard: {', '.join(kinds)}")
+
+        # --- Locked -------------------------------------------------------------
+
+        # Locked, the settings bar reads as before, but a reader can no more
+        # work it than the mouse can: the choices offer no action, the limit
+        # boxes no editing, and what a reader tries all the same, the first
+        # action of a choice (its toggle until now) and a new text for a
+        # limit, changes nothing.
+        app = desktop.start_program(program, "--vergrendeld")
+        window = poll(lambda: running() or find_window(), f"the locked window '{TITLE}'", timeout=START)
+        panel = poll(lambda: next((o for o in everything(window)
+                                   if o.getRoleName() == "panel" and o.name == "Oefening"), None),
+                     "the exercise panel of the locked window")
+        poll(lambda: description(panel), "the first exercise of the locked window")
+        number = described("label", "Dit is het nummer van de oefening in een reeks oefeningen.")
+        subtract = named("radio button", "Bewerking: aftrekken")
+        tens = named("check box", "Term 1 alleen tientallen")
+        limit = named("text", "Term 1 kleiner dan")
+
+        def seen():
+            return {"aftrekken": fresh(subtract).getState().contains(pyatspi.STATE_CHECKED),
+                    "tientallen": fresh(tens).getState().contains(pyatspi.STATE_CHECKED),
+                    "grens": fresh(limit).queryText().getText(0, -1),
+                    "oefening": (name(number), description(panel))}
+
+        before = seen()
+        check(before["grens"] == "10", f"the locked limit box reads '{before['grens']}'")
+        from gi.repository import Atspi
+        for choice in (subtract, tens):
+            actions = fresh(choice).queryAction()
+            check(actions.nActions == 0, f"the locked '{choice.name}' offers {actions.nActions} actions")
+            try:
+                Atspi.Action.do_action(choice, 0)
+            except GLib.Error as refused:
+                log(f"action on the locked '{choice.name}' refused: {refused.message}")
+        check(not fresh(limit).getState().contains(pyatspi.STATE_EDITABLE), "the locked limit box is editable")
+        try:
+            Atspi.EditableText.set_text_contents(limit, "50")
+        except GLib.Error as refused:
+            log(f"editing the locked limit box refused: {refused.message}")
+        # Longer than Qt's animated click, and the new exercise it would make.
+        time.sleep(1)
+        after = seen()
+        check(after == before, f"a reader changed the locked settings bar: {before} became {after}")
+        log("the locked settings bar stays as it was")
 
 
 if __name__ == "__main__":

@@ -8,7 +8,11 @@ program. The child types with real X key events, one at a time as Orca
 hears them: the answers, Enter from field to field, F3 to finish, Enter for
 the next exercise. The second exercise is finished with Orca's own flat
 review and its left click, and the OK button that appears then is found
-with flat review. Every check waits, with a deadline, for what Orca says.
+with flat review; F1 there says the help of the result field. The third is
+answered with two fields wrong, checked with F2 held and finished with F3,
+and Ctrl+Q ends the program. Started again for subtractions in the long
+layout, the child works one whose second term is 10 or more, whose fields
+are named for it. Every check waits, with a deadline, for what Orca says.
 
 usage: with_orca.py PATH/TO/rekenbrug
 """
@@ -23,14 +27,28 @@ import tty
 
 from desktop import START, WAIT, Desktop, Failure, answers_for, check, log, poll, run
 
-# The names that Orca speaks for the answer fields, by the start of each.
-FIELDS = {
-    "Som": "Uitkomst van de oefening",
-    "Invul3": "Luswaarde: het tiental",
-    "Term2Invul1": "Eerste deel van term 2",
-    "Term2Invul2": "Tweede deel van term 2",
-    "Invul4": "Rest: wat er na het tiental",
+
+# The names that Orca speaks for the answer fields: for an addition split at
+# the ten (27 + 5: 27 + 3 = 30, then 30 + 2), and for a subtraction whose
+# second term is 10 or more, split into its tens and its units (43 - 17:
+# 43 - 10 = 33, then 33 - 7).
+RESULT = "Uitkomst van de oefening: de som of het verschil"
+AT_THE_TEN = {
+    "Som": RESULT,
+    "Invul3": "Luswaarde: het tiental dat je eerst bereikt",
+    "Term2Invul1": "Eerste deel van term 2: dit brengt term 1 tot het tiental",
+    "Term2Invul2": "Tweede deel van term 2: de rest",
 }
+TENS_OFF = {
+    "Som": RESULT,
+    "Term2Invul1": "Eerste deel van term 2: de tientallen van term 2",
+    "Term2Invul2": "Tweede deel van term 2: de rest, de eenheden van term 2",
+    "Invul3": "Luswaarde: term 1 min de tientallen van term 2",
+    "Invul4": "Rest: de eenheden van term 2, die er nog af gaan",
+}
+# The walk of Enter from the result field round to it again.
+WALK_1 = ["Som", "Invul3", "Term2Invul1", "Term2Invul2", "Som"]
+WALK_2 = ["Som", "Term2Invul1", "Term2Invul2", "Invul3", "Invul4", "Som"]
 # The names of "?!" and of the OK button, and a word of each that no other
 # control's name has.
 FINISH = ("Oefening beëindigen en punten geven", "beëindigen")
@@ -162,12 +180,13 @@ class Orca:
 
         return poll(found, f"Orca to say {what}", timeout=timeout)
 
-    def key(self, key):
-        """Presses a key and waits until Orca has heard it. Keys reach the
-        program through Orca, which answers for each whether it keeps it;
-        when Orca is slow to answer, Qt gives the key to the program without
-        the answer and may then take the late answer for the next key, so
-        keys sent in a burst can arrive in another order."""
+    def key(self, key, action="key"):
+        """Presses a key (or with "keydown" only presses it down) and waits
+        until Orca has heard it. Keys reach the program through Orca, which
+        answers for each whether it keeps it; when Orca is slow to answer,
+        Qt gives the key to the program without the answer and may then take
+        the late answer for the next key, so keys sent in a burst can arrive
+        in another order."""
         given = self.heard
 
         def heard():
@@ -175,7 +194,7 @@ class Orca:
             self.pump()
             return self.heard > given
 
-        xdotool("key", key)
+        xdotool(action, key)
         poll(heard, f"Orca to hear the key {key}")
 
     def command(self, key):
@@ -212,6 +231,28 @@ def press(orca, key, pattern, what):
     return orca.await_(pattern, mark, what)
 
 
+def pointer():
+    """Where the pointer is."""
+    out = subprocess.run(["xdotool", "getmouselocation", "--shell"], capture_output=True, text=True,
+                         check=True).stdout
+    place = dict(line.split("=", 1) for line in out.split())
+    return int(place["X"]), int(place["Y"])
+
+
+def click_in_review(orca, pattern, what):
+    """Clicks what flat review is on with Orca's left click and waits for
+    what Orca says to it. Orca takes its click for failed when the pointer
+    has not moved by the time it looks, as on a busy machine, and clicks the
+    control's middle once more; after "?!" that would be the OK button that
+    takes its place. So the pointer goes there first, with Orca's own
+    command, and the click waits until it has arrived."""
+    xdotool("mousemove", "0", "0")
+    poll(lambda: pointer() == (0, 0), "the pointer in the corner")
+    orca.command("Insert+KP_Divide")
+    poll(lambda: pointer() != (0, 0), "the pointer on the control of flat review")
+    return press(orca, "KP_Divide", pattern, what)
+
+
 def review_to(orca, control):
     """Goes with Orca's flat review to a control: into flat review afresh
     (it reviews the window as it was when it began), down the lines from
@@ -231,6 +272,11 @@ def review_to(orca, control):
         raise Failure(f"flat review found no word '{word}' on its line")
 
 
+def said_exactly(text):
+    """A pattern for a notification of the window as Orca speaks it."""
+    return rf"^notification {re.escape(text)}\.?$"
+
+
 def main(program):
     with Desktop("rekenbrug-orca-") as desktop:
         orca = Orca(desktop)
@@ -243,49 +289,54 @@ def main(program):
         def exercise(match):
             number, t1, op, t2 = match.groups()
             log(f"exercise {number}: {t1} {op} {t2}")
-            return int(number), answers_for(int(t1), op, int(t2))
+            return int(number), int(t1), op, int(t2), answers_for(int(t1), op, int(t2))
 
-        def walk(answers, result):
-            """Types the answers along the Enter walk of layout 1 from the
-            result field round to it again; Orca names each field."""
+        def walk(typed, names, order):
+            """Types the answers along the Enter walk from the result field
+            round to it again; Orca names each field as the exercise asks."""
             field, visited = "Som", ["Som"]
+            spoken_names = "|".join(re.escape(n) for n in names.values())
             while True:
                 running()
-                for digit in result if field == "Som" else answers[field]:
+                for digit in typed[field]:
                     orca.key(digit)
-                names = "|".join(re.escape(n) for n in FIELDS.values())
-                spoken = press(orca, "Return", rf"^({names})", "the field that Enter moves to").group(1)
-                field = next(k for k, n in FIELDS.items() if n == spoken)
+                spoken = press(orca, "Return", rf"^({spoken_names})(?=[ .]|$)",
+                               "the field that Enter moves to").group(1)
+                field = next(k for k, n in names.items() if n == spoken)
                 visited.append(field)
-                if field == "Som" or len(visited) > 6:
+                if field == "Som" or len(visited) > len(order):
                     break
-            check(visited == ["Som", "Invul3", "Term2Invul1", "Term2Invul2", "Som"],
-                  f"Enter walked {visited}")
+            check(visited == order, f"Enter walked {visited}")
+
+        def wrong(answer):
+            return str(int(answer) + 1)
 
         # On start: the window, the field where the focus is and the
         # exercise, without searching.
-        orca.await_(r"^Uitkomst van de oefening", 0, "the result field on start", timeout=START)
+        orca.await_(rf"^{RESULT}", 0, "the result field on start", timeout=START)
         check(any("Rekenbrug" in s for s in orca.said), "Orca did not say the window's title")
-        number, answers = exercise(orca.await_(EXERCISE.pattern, 0, "the first exercise"))
+        number, *_, answers = exercise(orca.await_(EXERCISE.pattern, 0, "the first exercise"))
         check(number == 1, f"the first exercise is number {number}")
 
         # The first exercise right, finished with F3.
-        walk(answers, answers["Som"])
-        press(orca, "F3", r"Alles goed\. 1 punt van 1\.?$", "the verdict and the points after '?!'")
+        walk(answers, AT_THE_TEN, WALK_1)
+        press(orca, "F3", said_exactly("Alles goed. 1 punt van 1"), "the verdict and the points after '?!'")
 
         # Enter goes on; the focus stays in the result field and Orca says
         # the new exercise.
-        number, answers = exercise(press(orca, "Return", EXERCISE.pattern, "the second exercise"))
+        number, *_, answers = exercise(press(orca, "Return", EXERCISE.pattern, "the second exercise"))
         check(number == 2, f"the second exercise is number {number}")
+        # F1: the help of the result field, where the focus is.
+        press(orca, "F1", said_exactly("Het eindresultaat van de bewerking (Som of Verschil)."),
+              "the help of the result field")
 
         # The second one with a wrong result, finished with Orca's flat
         # review and its left click, which clicks with the pointer.
-        wrong = str(int(answers["Som"]) + 1)
-        walk(answers, wrong)
+        walk(dict(answers, Som=wrong(answers["Som"])), AT_THE_TEN, WALK_1)
         review_to(orca, FINISH)
-        press(orca, "KP_Divide",
-              rf"Niet alles goed\. Dit vakje: fout, juist is {answers['Som']}\. 1 punt van 2\.?$",
-              "the verdict of the result field and the points after '?!'")
+        click_in_review(orca,
+                        said_exactly(f"Niet alles goed. Fout: de uitkomst, juist is {answers['Som']}. 1 punt van 2"),
+                        "the verdict of the result field and the points after '?!'")
         # The OK button appears only now, where "?!" was: flat review finds
         # it only if Orca is told that it can be seen. (It is not clicked
         # there too: when the pointer is slow to move on a busy machine,
@@ -293,8 +344,44 @@ def main(program):
         # land on the next exercise's "?!".)
         review_to(orca, NEXT)
         orca.command("KP_Subtract")
-        number, _ = exercise(press(orca, "Return", EXERCISE.pattern, "the third exercise"))
+        number, *_, answers = exercise(press(orca, "Return", EXERCISE.pattern, "the third exercise"))
         check(number == 3, f"the third exercise is number {number}")
+
+        # The third with the loop value and the result wrong: F2 held says
+        # which fields are wrong and which right, F3 what is right in place
+        # of each wrong one, in the order of the Enter walk of layout 1.
+        walk(dict(answers, Som=wrong(answers["Som"]), Invul3=wrong(answers["Invul3"])), AT_THE_TEN, WALK_1)
+        mark = orca.mark()
+        orca.key("F2", "keydown")
+        orca.await_(said_exactly("Niet alles goed. Fout: de uitkomst, de lus. Goed: het eerste deel, het tweede deel"),
+                    mark, "what '?' finds while F2 is held")
+        xdotool("keyup", "F2")
+        press(orca, "F3", said_exactly(f"Niet alles goed. Fout: de uitkomst, juist is {answers['Som']}; "
+                                       f"de lus, juist is {answers['Invul3']}. 1 punt van 3"),
+              "every wrong field with what is right after '?!'")
+
+        # Ctrl+Q ends the program, as STOP does.
+        xdotool("key", "ctrl+q")
+        poll(lambda: app.poll() is not None, "the program to end after Ctrl+Q")
+        check(app.returncode == 0, f"the program ended with status {app.returncode} after Ctrl+Q")
+        log("Ctrl+Q ended the program")
+
+        # Subtractions in the long layout, until one comes whose second term
+        # is 10 or more and has units, and so a split into tens and units.
+        mark = orca.mark()
+        app = desktop.start_program(program, "--bewerking", "aftrekken", "--term1-kleiner-dan", "50",
+                                    "--term2-kleiner-dan", "50", "--model", "2")
+        number, t1, op, t2, answers = exercise(orca.await_(EXERCISE.pattern, mark, "the first subtraction",
+                                                           timeout=START))
+        for _ in range(20):
+            if t2 > 10 and t2 % 10 and t1 != t2:
+                break
+            press(orca, "F3", r"^notification Niet alles goed", "the verdict of an exercise left empty")
+            number, t1, op, t2, answers = exercise(press(orca, "Return", EXERCISE.pattern, "the next subtraction"))
+        else:
+            raise Failure("no subtraction with a second term of 10 or more came")
+        walk(answers, TENS_OFF, WALK_2)
+        press(orca, "F3", said_exactly(f"Alles goed. 1 punt van {number}"), "the verdict of the subtraction")
         running()
 
 

@@ -5,7 +5,8 @@
 // control leaves the pane as it was, and a hidden control lets the control
 // beneath it answer. The handlers' texts are held to the rules of the pane
 // (plain text, a carriage return for a new line, none at the end), and a
-// few of them are checked where a fault shows at once.
+// few of them are checked where a fault shows at once. F1 shows the help of
+// the focused control as the pointer resting on it would.
 #include "support/WindowTest.h"
 #include "window/Events.h"
 
@@ -121,6 +122,8 @@ private slots:
     void fromLabel13OntoMax1KeepsItsText();
     void fromTheBarOntoALayoutChoiceStaysEmpty();
     void textsArePlainWithOneLinePerCarriageReturn();
+    void f1ShowsTheHelpOfTheFocus_data();
+    void f1ShowsTheHelpOfTheFocus();
 
 private:
     // What a handler writes into the pane of a fresh window, run by itself.
@@ -388,6 +391,38 @@ void ContextHelpTest::textsArePlainWithOneLinePerCarriageReturn()
     // Markup in a text would stay as it stands.
     f->Help->SetText(u"<b>vet</b>"_qs);
     QCOMPARE(f->Help->toPlainText(), u"<b>vet</b>"_qs);
+}
+
+void ContextHelpTest::f1ShowsTheHelpOfTheFocus_data()
+{
+    QTest::addColumn<QString>("control");
+    for (QWidget* w : texts_->findChildren<QWidget*>())
+        if (dynamic_cast<TControl*>(w) && w->focusPolicy() != Qt::NoFocus)
+            QTest::newRow(qPrintable(w->objectName())) << w->objectName();
+}
+
+// Every control that can take the focus, in the first state that shows it:
+// F1 shows its help; the limit box of Term2, which has none, shows that of
+// its label, and a control without help empties the pane, as the panel
+// around it does.
+void ContextHelpTest::f1ShowsTheHelpOfTheFocus()
+{
+    QFETCH(QString, control);
+    NoMessageBoxes noBoxes;
+    for (State state : {Split, Layout2, Finished, InfoOpen}) {
+        WindowFixture f;
+        Bring(f, state);
+        QWidget* w = f.widget(control);
+        if (!w->isVisible())
+            continue;
+        w->setFocus(Qt::TabFocusReason);
+        f->Help->SetText(kPrevious);
+        f.key(Qt::Key_F1);
+        const MouseMove handler = HandlerOf(f.form(), w == f->Max1 ? f->Label13 : w);
+        QCOMPARE(f->Help->Text(), handler ? TextOf(handler) : QString());
+        return;
+    }
+    QFAIL("no state of the window shows the control");
 }
 
 QTEST_MAIN(ContextHelpTest)

@@ -2,6 +2,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QKeySequence>
 #include <QTimer>
 #include <utility>
 
@@ -45,6 +46,8 @@ QString Monkey::Step()
     typed_ = false;
     if (held_)
         return Below(10) < 6 ? Release() : Move();
+    if (heldKey_ != Qt::Key_unknown && Below(4) == 0)
+        return LetGoOfKey();
     const int roll = Below(100);
     if (roll < 22) return Click(Qt::LeftButton);
     if (roll < 24) return Click(Below(2) ? Qt::RightButton : Qt::MiddleButton);
@@ -53,7 +56,8 @@ QString Monkey::Step()
     if (roll < 48) return DoubleClick();
     if (roll < 58) return Enter();
     if (roll < 64) return Tab();
-    if (roll < 69) return OtherKey();
+    if (roll < 67) return OtherKey();
+    if (roll < 71) return MouseKey();
     if (roll < 84) return TypeText();
     if (roll < 90) return TypeAnswer();
     if (roll < 94) return AnswerAll();
@@ -167,6 +171,33 @@ QString Monkey::OtherKey()
     const auto& [key, name] = keys[Below(int(std::size(keys)))];
     QTest::keyClick(f_.window(), key);
     return QString::fromLatin1(name);
+}
+
+QString Monkey::MouseKey()
+{
+    // The keys that stand for the mouse, and F1 for help; now and then one
+    // is held across the events that follow, which may break it off. Never
+    // Ctrl+Q, which ends the program as STOP does.
+    static const std::pair<Qt::Key, const char*> keys[] = {
+        {Qt::Key_F1, "F1"}, {Qt::Key_F2, "F2"}, {Qt::Key_F3, "F3"},
+        {Qt::Key_F4, "F4"}, {Qt::Key_F5, "F5"}, {Qt::Key_F6, "F6"},
+    };
+    const auto& [key, name] = keys[Below(int(std::size(keys)))];
+    if (heldKey_ == Qt::Key_unknown && Below(3) == 0) {
+        QTest::keyPress(f_.window(), key);
+        heldKey_ = key;
+        return QStringLiteral("hold %1").arg(QLatin1String(name));
+    }
+    QTest::keyClick(f_.window(), key);
+    return QString::fromLatin1(name);
+}
+
+QString Monkey::LetGoOfKey()
+{
+    QTest::keyRelease(f_.window(), heldKey_);
+    const QString name = QKeySequence(heldKey_).toString();
+    heldKey_ = Qt::Key_unknown;
+    return QStringLiteral("let go of ") + name;
 }
 
 void Monkey::TypeCharacter(QChar c)

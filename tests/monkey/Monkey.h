@@ -30,6 +30,8 @@ private:
     QString Enter();
     QString Tab();
     QString OtherKey();
+    QString MouseKey();
+    QString LetGoOfKey();
     QString TypeText();
     QString TypeAnswer();
     QString AnswerAll();
@@ -48,5 +50,6 @@ private:
     std::vector<QWidget*> controls_;  // each control once, the ones that respond to input more often
     QWidget* stop_ = nullptr;
     bool held_ = false;               // the left button is down
+    Qt::Key heldKey_ = Qt::Key_unknown;  // a key held down across other events
     bool typed_ = false;
 };

@@ -1,7 +1,8 @@
 // The keys for a child without a mouse: F2 stands for the mouse held on
 // "?", F3 for a click on "?!", F4 for the mouse held on the "?" in the
-// loop. Real key events, sent to the window as the window system sends
-// them, with the repeats of a key that is held down.
+// loop, and a key each for a click on the swapper, the info picture, the
+// info panel's OK and STOP. Real key events, sent to the window as the
+// window system sends them, with the repeats of a key that is held down.
 #include "support/WindowTest.h"
 
 class MouseKeysTest : public QObject
@@ -17,6 +18,11 @@ private slots:
     void typingKeepsItsMeaning();
     void ctrlOrAltMakesAnotherKey();
     void leavingTheWindowLetsGo();
+    void keysClickTheirControl_data();
+    void keysClickTheirControl();
+    void finishBrokenOffIsNoFinish_data();
+    void finishBrokenOffIsNoFinish();
+    void pressThatBreaksAHoldLandsWhereAimed();
 };
 
 namespace {
@@ -218,6 +224,106 @@ void MouseKeysTest::leavingTheWindowLetsGo()
     QVERIFY(QTest::qWaitForWindowActive(&f.form()));
     QTest::keyRelease(f.window(), Qt::Key_F2);
     QVERIFY(AllWhite(f));
+}
+
+void MouseKeysTest::keysClickTheirControl_data()
+{
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<bool>("ctrl");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<bool>("infoOpen");
+    QTest::newRow("F5: the swapper") << Qt::Key_F5 << false << "Image5" << false;
+    QTest::newRow("F6: the info picture") << Qt::Key_F6 << false << "Image1" << false;
+    QTest::newRow("Escape: OK of the info panel") << Qt::Key_Escape << false << "OKKnop" << true;
+    QTest::newRow("Ctrl+Q: STOP") << Qt::Key_Q << true << "Image3" << false;
+    // The info panel covers the middle of STOP but not its left edge,
+    // where the mouse can still click it.
+    QTest::newRow("Ctrl+Q: STOP beside the info panel") << Qt::Key_Q << true << "Image3" << true;
+}
+
+// A key clicks its control when it is let go, as the mouse's button does,
+// once however long it is held.
+void MouseKeysTest::keysClickTheirControl()
+{
+    QFETCH(Qt::Key, key);
+    QFETCH(bool, ctrl);
+    QFETCH(QString, control);
+    QFETCH(bool, infoOpen);
+    NoMessageBoxes noBoxes;
+    WindowFixture f;
+    // 7 + 25 offers the swapper.
+    f.rememberLimits(10, 30);
+    f.makeExercise({6, 24});
+    if (infoOpen)
+        f.click(f->Image1);
+    QStringList clicks;
+    f.find(control)->OnClick = [&clicks](TObject* sender) { clicks << static_cast<QWidget*>(sender)->objectName(); };
+
+    const Qt::KeyboardModifiers modifiers = ctrl ? Qt::ControlModifier : Qt::NoModifier;
+    QTest::keyPress(f.window(), key, modifiers);
+    QTest::simulateEvent(f.window(), false, key, modifiers, QString(), true);
+    QTest::simulateEvent(f.window(), true, key, modifiers, QString(), true);
+    QCOMPARE(clicks, QStringList());
+    QTest::keyRelease(f.window(), key, modifiers);
+    QCOMPARE(clicks, QStringList{control});
+}
+
+void MouseKeysTest::finishBrokenOffIsNoFinish_data()
+{
+    QTest::addColumn<QString>("breaking");
+    QTest::newRow("the window loses the keyboard") << "window";
+    QTest::newRow("a mouse button is pressed") << "mouse";
+    QTest::newRow("F2 is pressed") << "F2";
+    QTest::newRow("F4 is pressed") << "F4";
+}
+
+// F3 held down and then broken off lets "?!" go away from it, as a mouse
+// taken off it before its button comes up: the exercise is not finished,
+// neither then nor when F3 comes up after.
+void MouseKeysTest::finishBrokenOffIsNoFinish()
+{
+    QFETCH(QString, breaking);
+    NoMessageBoxes noBoxes;
+    WindowFixture f;
+    f.answerRight();
+    QTest::keyPress(f.window(), Qt::Key_F3);
+    QWidget other;
+    if (breaking == QLatin1String("window")) {
+        other.show();
+        QApplication::setActiveWindow(&other);
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        QApplication::setActiveWindow(&f.form());
+        QVERIFY(QTest::qWaitForWindowActive(&f.form()));
+    } else if (breaking == QLatin1String("mouse")) {
+        const QPoint corner = f.at(f->Panel1, QPoint(8, 8));
+        QTest::mousePress(f.window(), Qt::LeftButton, {}, corner);
+        QTest::mouseRelease(f.window(), Qt::LeftButton, {}, corner);
+    } else {
+        const Qt::Key other = breaking == QLatin1String("F2") ? Qt::Key_F2 : Qt::Key_F4;
+        QTest::keyPress(f.window(), other);
+        QTest::keyRelease(f.window(), other);
+    }
+    QTest::keyRelease(f.window(), Qt::Key_F3);
+
+    QVERIFY(f->Label10->Visible() && !f->VolgendeOefening->Visible());
+    QCOMPARE(f.series(), (Series{"1", "0", "1"}));
+    QVERIFY(AllWhite(f));
+}
+
+// The press of the mouse that breaks off what a key holds is the mouse's
+// own: it gives the focus to the field that it lands on, as ever.
+void MouseKeysTest::pressThatBreaksAHoldLandsWhereAimed()
+{
+    NoMessageBoxes noBoxes;
+    WindowFixture f;
+    QVERIFY(f->Term2Invul1->Visible());
+    QTest::keyPress(f.window(), Qt::Key_F2);
+    QVERIFY(!AllWhite(f));
+    f.click(f->Term2Invul1);
+    QCOMPARE(f.focusName(), QStringLiteral("Term2Invul1"));
+    QVERIFY(AllWhite(f));
+    QTest::keyRelease(f.window(), Qt::Key_F2);
+    QCOMPARE(f.focusName(), QStringLiteral("Term2Invul1"));
 }
 
 QTEST_MAIN(MouseKeysTest)
