@@ -245,11 +245,16 @@ def click_in_review(orca, pattern, what):
     has not moved by the time it looks, as on a busy machine, and clicks the
     control's middle once more; after "?!" that would be the OK button that
     takes its place. So the pointer goes there first, with Orca's own
-    command, and the click waits until it has arrived."""
+    command, and the click waits until it has arrived. Orca 48 does not
+    move the pointer for a control that has no text of its own, and places
+    its click without looking at it, so there the click goes on."""
     xdotool("mousemove", "0", "0")
     poll(lambda: pointer() == (0, 0), "the pointer in the corner")
     orca.command("Insert+KP_Divide")
-    poll(lambda: pointer() != (0, 0), "the pointer on the control of flat review")
+    try:
+        poll(lambda: pointer() != (0, 0), "the pointer on the control of flat review", timeout=5)
+    except Failure:
+        log("Orca did not move the pointer; its click goes to the control itself")
     return press(orca, "KP_Divide", pattern, what)
 
 
@@ -273,8 +278,9 @@ def review_to(orca, control):
 
 
 def said_exactly(text):
-    """A pattern for a notification of the window as Orca speaks it."""
-    return rf"^notification {re.escape(text)}\.?$"
+    """A pattern for a notification of the window as Orca speaks it: Orca 43
+    says its role and its text in one utterance, Orca 48 in two."""
+    return rf"^(notification )?{re.escape(text)}\.?$"
 
 
 def main(program):
@@ -376,7 +382,7 @@ def main(program):
         for _ in range(20):
             if t2 > 10 and t2 % 10 and t1 != t2:
                 break
-            press(orca, "F3", r"^notification Niet alles goed", "the verdict of an exercise left empty")
+            press(orca, "F3", r"^(notification )?Niet alles goed", "the verdict of an exercise left empty")
             number, t1, op, t2, answers = exercise(press(orca, "Return", EXERCISE.pattern, "the next subtraction"))
         else:
             raise Failure("no subtraction with a second term of 10 or more came")

@@ -30,6 +30,13 @@ bool Root()
     return ::geteuid() == 0;
 }
 
+// A full folder is a small tmpfs in a mount namespace of the probe's own.
+// In a chroot whose root is no mount point, unshare cannot make one.
+bool OwnMountNamespace()
+{
+    return QProcess::execute(QStringLiteral("unshare"), {QStringLiteral("-m"), QStringLiteral("true")}) == 0;
+}
+
 // What MAP holds: every line by id, and the runs that wrote each file.
 struct Inhoud
 {
@@ -312,6 +319,8 @@ private slots:
         QCOMPARE(status, 2);
         QVERIFY(Bestanden(dicht).isEmpty());
 
+        if (!OwnMountNamespace())
+            QSKIP("a full folder needs a mount namespace of its own, which unshare cannot make here");
         const QString vol = plek.filePath(QStringLiteral("vol"));
         QDir().mkdir(vol);
         const QString melding = Open({QStringLiteral("unshare"), QStringLiteral("-m"), QStringLiteral("sh"),
