@@ -47,7 +47,8 @@ QString SchrijfCsv(const QString& map, const QString& pad, const Periode& period
         ++aantal;
     });
     QSaveFile bestand(pad);
-    if (!bestand.open(QIODevice::WriteOnly) || bestand.write(inhoud) != inhoud.size() || !bestand.commit())
+    if (!bestand.open(QIODevice::WriteOnly) || bestand.write(inhoud) != inhoud.size() || !bestand.flush() ||
+        !bestand.commit())
         return QStringLiteral("het schrijven van %1 is mislukt (is de schijf vol?); er is niets veranderd.").arg(pad);
     return {};
 }

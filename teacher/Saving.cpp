@@ -33,13 +33,19 @@ QString BewaarVeilig(const QString& pad, const QByteArray& inhoud, const QString
     if (QString waarom = WaaromNietBewaren(pad, wat); !waarom.isEmpty())
         return waarom;
     QSaveFile bestand(pad);
+    // Flushed before the commit: commit() does not see a write that fails
+    // as the buffer is emptied on closing, and would put half a file in
+    // the old one's place.
     const bool gelukt = bestand.open(QIODevice::WriteOnly) && bestand.write(inhoud) == inhoud.size() &&
-                        bestand.commit();
+                        bestand.flush() && bestand.commit();
     if (gelukt)
         return {};
     const QString oud = QFileInfo::exists(pad) ? QStringLiteral(" Het bestand dat er stond, is niet veranderd.")
-                                               : QString();
-    if (bestand.error() == QFileDevice::ResourceError)
-        return QStringLiteral("%1 kon niet bewaard worden in %2: de schijf is vol.").arg(wat, pad) + oud;
-    return QStringLiteral("%1 kon niet bewaard worden in %2 (%3).").arg(wat, pad, bestand.errorString()) + oud;
+                                               : QStringLiteral(" %1 is niet bewaard.").arg(wat);
+    if (bestand.error() == QFileDevice::PermissionsError)
+        return QStringLiteral("%1 kon niet bewaard worden in %2: je mag daar niet schrijven.").arg(wat, pad) + oud;
+    return QStringLiteral("%1 kon niet bewaard worden in %2: het schrijven mislukte. Is de schijf vol, of is de "
+                          "verbinding met de server weg?")
+               .arg(wat, pad) +
+           oud;
 }
