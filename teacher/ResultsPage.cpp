@@ -216,7 +216,7 @@ void ResultatenPagina::Toon(Overzichtpaginas paginas)
     periode_->setText(paginas_.klas ? paginas_.klas->periode : QString());
     if (paginas_.klas) {
         for (const Klaspagina::Groep& groep : paginas_.klas->groepen) {
-            auto* kop = new QTreeWidgetItem(klas_, {groep.kop});
+            auto* kop = new QTreeWidgetItem(klas_, {QStringLiteral("%1 (%2)").arg(groep.kop).arg(groep.kinderen.size())});
             kop->setFirstColumnSpanned(true);
             kop->setToolTip(0, groep.uitleg);
             QFont vet = kop->font(0);
