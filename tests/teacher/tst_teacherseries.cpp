@@ -11,11 +11,14 @@
 #include "support/SettingCombinations.h"
 #include "support/WindowTest.h"
 #include "teacher/Launcher.h"
+#include "teacher/LauncherDialog.h"
+#include "teacher/Remembered.h"
 #include "teacher/Saving.h"
 #include "teacher/SeriesPage.h"
 
 #include <QLabel>
 #include <QDirIterator>
+#include <QFileDialog>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -132,6 +135,8 @@ private slots:
     void theLauncherIsAValidDesktopEntry_data();
     void theLauncherIsAValidDesktopEntry();
     void theLauncherDialogSavesIt();
+    void anExistingLauncherIsReplacedOnlyWhenAsked_data();
+    void anExistingLauncherIsReplacedOnlyWhenAsked();
 
 private:
     QTemporaryDir instellingen_;
@@ -504,6 +509,67 @@ void TeacherSeriesTest::theLauncherDialogSavesIt()
     QVERIFY(Inhoud(t.antwoord).contains("Exec=rekenbrug --reeks "));
     QCOMPARE(t.gevraagd.last().soort, Bestandsvraag::Soort::Opslaan);
     QCOMPARE(t.gevraagd.last().achtervoegsel, QStringLiteral("desktop"));
+}
+
+void TeacherSeriesTest::anExistingLauncherIsReplacedOnlyWhenAsked_data()
+{
+    QTest::addColumn<QMessageBox::StandardButton>("antwoord");
+    QTest::newRow("replace it") << QMessageBox::Yes;
+    QTest::newRow("keep the old one") << QMessageBox::No;
+}
+
+// Saved with the desktop's own save dialog over a launcher that is already
+// there: the teacher is asked first, and only a yes replaces it.
+void TeacherSeriesTest::anExistingLauncherIsReplacedOnlyWhenAsked()
+{
+    QFETCH(QMessageBox::StandardButton, antwoord);
+    QTemporaryDir klas, bureau;
+    const QString pad = bureau.filePath(QStringLiteral("rekenbrug-klas.desktop"));
+    const QByteArray oud = "[Desktop Entry]\nType=Application\nName=De starter van vorig jaar\nExec=rekenbrug\n";
+    Schrijf(pad, oud);
+    Onthouden onthouden;
+    onthouden.ZetTekst(QStringLiteral("starter/map"), bureau.path());
+    const Dialogen dialogen = StandaardDialogen();
+    StarterDialoog dialoog(klas.filePath(QStringLiteral("reeks.txt")), klas.path(), dialogen, onthouden);
+    dialoog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialoog));
+
+    // The save dialog: the launcher's name typed, Enter, and when the
+    // dialog stays open after a no, cancelled.
+    int bestandsdialogen = 0;
+    QTimer klok;
+    QObject::connect(&klok, &QTimer::timeout, [&] {
+        auto* kiezer = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!kiezer)
+            return;
+        if (bestandsdialogen++ > 0) {
+            kiezer->reject();
+            return;
+        }
+        auto* naam = kiezer->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        QVERIFY(naam);
+        naam->setFocus();
+        naam->selectAll();
+        QTest::keyClicks(naam, QFileInfo(pad).fileName());
+        QTest::keyClick(naam, Qt::Key_Return);
+    });
+    klok.start(20);
+    Antwoorder antwoorder(antwoord);
+    QTest::mouseClick(dialoog.findChild<QAbstractButton*>(QStringLiteral("slaStarterOp")), Qt::LeftButton);
+    klok.stop();
+
+    QVERIFY(!antwoorder.teksten.isEmpty());
+    QVERIFY2(antwoorder.teksten.first().contains(QFileInfo(pad).fileName()), qPrintable(antwoorder.teksten.first()));
+    if (antwoord == QMessageBox::No) {
+        QCOMPARE(antwoorder.teksten.size(), 1);
+        QCOMPARE(Inhoud(pad), oud);
+    } else {
+        QCOMPARE(antwoorder.teksten.size(), 2);
+        QVERIFY2(antwoorder.teksten.last().startsWith(QLatin1String("De starter is bewaard als")),
+                 qPrintable(antwoorder.teksten.last()));
+        QCOMPARE(Inhoud(pad), AlsDesktopbestand(dialoog.Gekozen()));
+    }
+    QCOMPARE(QDir(bureau.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(pad).fileName()});
 }
 
 QTEST_MAIN(TeacherSeriesTest)
