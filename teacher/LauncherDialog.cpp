@@ -99,6 +99,14 @@ StarterDialoog::StarterDialoog(const QString& reeks, const QString& resultaten, 
         connect(vak, &QCheckBox::toggled, this, &StarterDialoog::Toon);
     for (QLineEdit* veld : {naam_, resultaten_})
         connect(veld, &QLineEdit::textChanged, this, &StarterDialoog::Toon);
+    // Without a series file there is no launcher to give: a command or an
+    // entry with an empty --reeks would only start a window that says so.
+    const bool zonderReeks = reeks_.isEmpty();
+    kopieer->setEnabled(!zonderReeks);
+    opslaan->setEnabled(!zonderReeks);
+    const QString eerst = tr("Kies eerst het reeksbestand op de pagina De reeks van deze week.");
+    opdracht_->setPlaceholderText(eerst);
+    bestand_->setPlaceholderText(eerst);
     resize(720, 520);
     Toon();
 }
@@ -118,6 +126,8 @@ void StarterDialoog::Toon()
 {
     resultaten_->setEnabled(metResultaten_->isChecked());
     kiesLeerling_->setEnabled(metResultaten_->isChecked());
+    if (reeks_.isEmpty())
+        return;
     const Starter s = Gekozen();
     opdracht_->setText(AlsOpdracht(s));
     opdracht_->setCursorPosition(0);
@@ -134,11 +144,6 @@ void StarterDialoog::KiesResultaten()
 
 void StarterDialoog::SlaOp()
 {
-    if (reeks_.isEmpty()) {
-        QMessageBox::warning(this, windowTitle(),
-                             tr("Kies eerst het reeksbestand op de pagina De reeks van deze week."));
-        return;
-    }
     const QString begin = onthouden_.Tekst(kMap).isEmpty() ? QDir::homePath() : onthouden_.Tekst(kMap);
     const QString pad = dialogen_.kiesBestand(
         this, {Bestandsvraag::Soort::Opslaan, tr("Starter opslaan"),

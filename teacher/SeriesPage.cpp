@@ -154,7 +154,9 @@ void ReeksPagina::Bekijk()
     onthouden_.ZetSchakelaar(kSlot, keuze_->Vergrendeld());
     const Reeksbeeld beeld = BekijkReeks(s, zaad_);
     oefent_->setText(beeld.zin);
-    voorbeelden_->setText(tr("Bijvoorbeeld: %1").arg(beeld.voorbeelden.join(QStringLiteral(";  "))));
+    // One exercise a line: wrapped in a narrow column, a line of them
+    // would break an exercise in two.
+    voorbeelden_->setText(tr("Bijvoorbeeld:") + u'\n' + beeld.voorbeelden.join(u'\n'));
     verbetering_->setText(beeld.verbetering);
     verbeterVak_->setVisible(!beeld.verbetering.isEmpty());
     StartInstellingen model1 = s, model2 = s;

@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QDirIterator>
 #include <QFileDialog>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -135,6 +136,7 @@ private slots:
     void theLauncherIsAValidDesktopEntry_data();
     void theLauncherIsAValidDesktopEntry();
     void theLauncherDialogSavesIt();
+    void noLauncherWithoutASeriesFile();
     void anExistingLauncherIsReplacedOnlyWhenAsked_data();
     void anExistingLauncherIsReplacedOnlyWhenAsked();
 
@@ -509,6 +511,20 @@ void TeacherSeriesTest::theLauncherDialogSavesIt()
     QVERIFY(Inhoud(t.antwoord).contains("Exec=rekenbrug --reeks "));
     QCOMPARE(t.gevraagd.last().soort, Bestandsvraag::Soort::Opslaan);
     QCOMPARE(t.gevraagd.last().achtervoegsel, QStringLiteral("desktop"));
+}
+
+// Before a series file is chosen there is no command to copy and no
+// launcher to save, only what to do first.
+void TeacherSeriesTest::noLauncherWithoutASeriesFile()
+{
+    Onthouden onthouden;
+    StarterDialoog dialoog(QString(), QStringLiteral("/klas"), StandaardDialogen(), onthouden);
+    auto* opdracht = dialoog.findChild<QLineEdit*>(QStringLiteral("opdracht"));
+    QCOMPARE(opdracht->text(), QString());
+    QVERIFY(opdracht->placeholderText().startsWith(QLatin1String("Kies eerst het reeksbestand")));
+    QCOMPARE(dialoog.findChild<QPlainTextEdit*>(QStringLiteral("desktopbestand"))->toPlainText(), QString());
+    QVERIFY(!dialoog.findChild<QAbstractButton*>(QStringLiteral("kopieer"))->isEnabled());
+    QVERIFY(!dialoog.findChild<QAbstractButton*>(QStringLiteral("slaStarterOp"))->isEnabled());
 }
 
 void TeacherSeriesTest::anExistingLauncherIsReplacedOnlyWhenAsked_data()
