@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -28,6 +29,8 @@ namespace {
 
 const QString kMap = QStringLiteral("resultaten/map");
 const QString kPdfMap = QStringLiteral("resultaten/pdfmap");
+// How often the progress bar hears how far the reading is, at most.
+constexpr qint64 kVoortgangMs = 50;
 
 QPushButton* Knop(const QString& naam, const QString& tekst)
 {
@@ -183,14 +186,21 @@ void ResultatenPagina::Lees()
     achtergrond_->Start<Overzichtpaginas>(
         this,
         [vraag, balk](const Achtergrond::Doorgaan& doorgaan) {
-            return MaakOverzicht(vraag, [&doorgaan, balk](qsizetype klaar, qsizetype bestanden) {
-                QMetaObject::invokeMethod(
-                    balk,
-                    [balk, klaar, bestanden] {
-                        balk->setRange(0, int(bestanden));
-                        balk->setValue(int(klaar));
-                    },
-                    Qt::QueuedConnection);
+            // The bar hears how far the reading is a few times a second,
+            // not for every file: thousands of calls queued for the
+            // window's thread would keep it from everything else.
+            QElapsedTimer sinds;
+            return MaakOverzicht(vraag, [&doorgaan, &sinds, balk](qsizetype klaar, qsizetype bestanden) {
+                if (!sinds.isValid() || sinds.elapsed() >= kVoortgangMs || klaar == bestanden) {
+                    sinds.start();
+                    QMetaObject::invokeMethod(
+                        balk,
+                        [balk, klaar, bestanden] {
+                            balk->setRange(0, int(bestanden));
+                            balk->setValue(int(klaar));
+                        },
+                        Qt::QueuedConnection);
+                }
                 return doorgaan();
             });
         },

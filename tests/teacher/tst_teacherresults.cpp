@@ -193,8 +193,9 @@ void TeacherResultsTest::clearingUpToADate()
 }
 
 // A class year's folder: the window answers all the while it is read (a
-// timer of the window's thread keeps ticking), and the bar shows how many
-// of the files are read.
+// timer of the window's thread keeps ticking, never a quarter of a second
+// apart; told of every file, the bar once kept it silent for seconds), and
+// the bar shows how many of the files are read.
 void TeacherResultsTest::thousandsOfFilesWhileTheWindowAnswers()
 {
     QTemporaryDir groot;
@@ -223,7 +224,7 @@ void TeacherResultsTest::thousandsOfFilesWhileTheWindowAnswers()
     tik.stop();
     QVERIFY(getoond);
     QCOMPARE(hoogste, kBestanden);
-    QVERIFY2(langsteStilte < 1000, qPrintable(QString::number(langsteStilte)));
+    QVERIFY2(langsteStilte < 250, qPrintable(QString::number(langsteStilte)));
     QVERIFY(!balk->isVisible());
     QCOMPARE(t.vind<QComboBox>(QStringLiteral("leerling"))->count(), 30);
 }
