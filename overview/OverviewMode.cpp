@@ -47,12 +47,41 @@ QString SchrijfCsv(const QString& map, const QString& pad, const Periode& period
         ++aantal;
     });
     QSaveFile bestand(pad);
-    if (!bestand.open(QIODevice::WriteOnly) || bestand.write(inhoud) != inhoud.size() || !bestand.commit())
+    if (!bestand.open(QIODevice::WriteOnly) || bestand.write(inhoud) != inhoud.size() || !bestand.flush() ||
+        !bestand.commit())
         return QStringLiteral("het schrijven van %1 is mislukt (is de schijf vol?); er is niets veranderd.").arg(pad);
     return {};
 }
 
 }  // namespace
+
+Overzichtpaginas MaakOverzicht(const OverzichtVraag& vraag, const Voortgang& voortgang)
+{
+    Overzichtpaginas paginas;
+    if (const QString fout = WaaromGeenMap(vraag.map); !fout.isEmpty()) {
+        paginas.fout = fout;
+        return paginas;
+    }
+    const Perioden perioden = PeriodenVoor(vraag);
+    if (!perioden.fout.isEmpty()) {
+        paginas.fout = perioden.fout;
+        return paginas;
+    }
+    const QString leerling = vraag.leerling.trimmed();
+    const bool gegevenPeriode = !vraag.van.isEmpty();
+    const Periode lezen{std::min(perioden.vorig.van, perioden.kind.van), std::max(perioden.nu.tot, perioden.kind.tot)};
+    const Klasresultaten resultaten =
+        VerzamelResultaten(vraag.map, lezen, perioden.kind, Klas(vraag.map), leerling, voortgang);
+    paginas.overgeslagen = resultaten.overgeslagen;
+    paginas.gelezen = resultaten.gelezen;
+    if (resultaten.gelezen == 0)
+        return paginas;
+    if (leerling.isEmpty())
+        paginas.klas = MaakKlaspagina(resultaten, perioden, gegevenPeriode);
+    for (const Kindresultaten& k : resultaten.kinderen)
+        paginas.kinderen.append(MaakKindpagina(k, perioden.kind));
+    return paginas;
+}
 
 Uitkomst Overzicht(const OverzichtVraag& vraag)
 {
@@ -72,21 +101,15 @@ Uitkomst Overzicht(const OverzichtVraag& vraag)
 
     const QString leerling = vraag.leerling.trimmed();
     const bool gegevenPeriode = !vraag.van.isEmpty();
-    const Periode lezen{std::min(perioden.vorig.van, perioden.kind.van), std::max(perioden.nu.tot, perioden.kind.tot)};
-    const Klasresultaten resultaten = VerzamelResultaten(vraag.map, lezen, perioden.kind, Klas(vraag.map), leerling);
+    const Overzichtpaginas paginas = MaakOverzicht(vraag);
     Uitkomst uit;
-    uit.fouten = resultaten.overgeslagen;
-    if (resultaten.gelezen == 0) {
+    uit.fouten = paginas.overgeslagen;
+    if (paginas.gelezen == 0) {
         uit.uit = QStringLiteral("Er zijn nog geen resultaten in %1.\n").arg(vraag.map);
         return uit;
     }
-
-    std::optional<Klaspagina> klas;
-    QList<Kindpagina> kinderen;
-    if (leerling.isEmpty())
-        klas = MaakKlaspagina(resultaten, perioden, gegevenPeriode);
-    for (const Kindresultaten& k : resultaten.kinderen)
-        kinderen.append(MaakKindpagina(k, perioden.kind));
+    const std::optional<Klaspagina>& klas = paginas.klas;
+    const QList<Kindpagina>& kinderen = paginas.kinderen;
     if (!leerling.isEmpty() && kinderen.isEmpty()) {
         uit.uit = QStringLiteral("Er zijn geen resultaten van %1 in %2.\n").arg(leerling, vraag.map);
         return uit;

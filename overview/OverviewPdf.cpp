@@ -255,7 +255,9 @@ QString SchrijfOverzichtPdf(const QString& pad, const std::optional<Klaspagina>&
         pdf.setCreator(QStringLiteral("Rekenbrug"));
         getekend = TekenOverzicht(pdf, klas, kinderen);
     }
-    if (!getekend || !bestand.commit())
+    // Flushed first: a write that fails while the buffer is emptied on
+    // closing is not seen by commit(), which would put half a file in place.
+    if (!getekend || !bestand.flush() || !bestand.commit())
         return QStringLiteral("het schrijven van %1 is mislukt (is de schijf vol?); er is niets veranderd.").arg(pad);
     return {};
 }

@@ -164,7 +164,8 @@ Uitkomst RuimOp(const OpruimVraag& vraag)
             QDir().rmdir(QFileInfo(p.pad).path());  // a child's folder that is empty now
         } else {
             QSaveFile f(p.pad);
-            gelukt = f.open(QIODevice::WriteOnly) && f.write(p.opgeruimd.rest) == p.opgeruimd.rest.size() && f.commit();
+            gelukt = f.open(QIODevice::WriteOnly) && f.write(p.opgeruimd.rest) == p.opgeruimd.rest.size() && f.flush() &&
+                     f.commit();
         }
         if (!gelukt)
             return KanNiet(QStringLiteral("%1 kon niet veranderd worden; wat ervoor kwam is wel verwijderd.").arg(p.pad));

@@ -5,7 +5,11 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -27,11 +31,16 @@ struct Groep
     std::vector<Hulpregel> hulp;
 };
 
-const Instelling kVensterSlot{kVergrendeld, true, {}};
+// The window's own options: the lock, and the settings from a series file.
+const std::array<Instelling, 2> kVensterOpties{{
+    {kVergrendeld, true, {}},
+    {kReeks, false, QStringLiteral("een bestand met een optie per regel")},
+}};
+const Instelling kLeerkrachtOptie{kLeerkracht, true, {}};
 
-const std::array<Groep, 3>& Groepen()
+const std::array<Groep, 4>& Groepen()
 {
-    static const std::array<Groep, 3> groepen{{
+    static const std::array<Groep, 4> groepen{{
         {QStringLiteral("Instelling"),
          Instellingen(),
          {
@@ -43,8 +52,12 @@ const std::array<Groep, 3>& Groepen()
              {kModel, QStringLiteral("NUMMER"), QStringLiteral("scherm Model 1 of Model 2")},
          }},
         {QStringLiteral("Venster"),
-         std::span(&kVensterSlot, 1),
-         {{kVergrendeld, {}, QStringLiteral("de balk Instelling neemt geen klik of toets aan")}}},
+         kVensterOpties,
+         {
+             {kVergrendeld, {}, QStringLiteral("de balk Instelling neemt geen klik of toets aan")},
+             {kReeks, QStringLiteral("BESTAND"), QStringLiteral("de instellingen en het slot uit BESTAND, een")},
+             {{}, {}, QStringLiteral("optie per regel (de reeks van deze week)")},
+         }},
         {QStringLiteral("Werkblad om af te drukken"),
          WerkbladInstellingen(),
          {
@@ -55,6 +68,10 @@ const std::array<Groep, 3>& Groepen()
              {kZonderAntwoorden, {}, QStringLiteral("zonder de bladzijde met de antwoorden")},
              {kOverschrijven, {}, QStringLiteral("vervangt BESTAND als het al bestaat")},
          }},
+        {QStringLiteral("Voor de leerkracht"),
+         std::span(&kLeerkrachtOptie, 1),
+         {{kLeerkracht, {}, QStringLiteral("opent het venster voor de leerkracht: de reeks van")},
+          {{}, {}, QStringLiteral("deze week, werkbladen en resultaten")}}},
     }};
     return groepen;
 }
@@ -161,9 +178,80 @@ QString Optieregel(const QString& namen, const QString& uitleg)
     return links.leftJustified(kKolom - 1) + u' ' + uitleg + u'\n';
 }
 
+// A line of the help; one without a name goes on with the line before.
 QString Optieregel(const Hulpregel& o)
 {
+    if (o.naam.isEmpty())
+        return Optieregel(QString(), o.uitleg);
     return Optieregel(QStringLiteral("--") + o.naam + (o.waarde.isEmpty() ? QString() : u' ' + o.waarde), o.uitleg);
+}
+
+// Qt's line for what its parser refused, with where to read more.
+QString Parserfout(const QCommandLineParser& parser)
+{
+    const QString naarDeHulp = parser.unknownOptionNames().isEmpty()
+                                   ? QStringLiteral("rekenbrug --help zegt wat elke optie vraagt.")
+                                   : QStringLiteral("rekenbrug --help toont alle opties.");
+    return parser.errorText() + u' ' + naarDeHulp;
+}
+
+QString GeenOptie(const QString& woord)
+{
+    return QStringLiteral("\"%1\" is geen optie; rekenbrug --help toont alle opties.").arg(woord);
+}
+
+// The program's own options that are given, of every way of running.
+QStringList GegevenOpties(const QCommandLineParser& parser)
+{
+    QStringList gegeven;
+    for (const Groep& groep : Groepen())
+        for (const Instelling& o : groep.opties)
+            if (parser.isSet(o.naam))
+                gegeven << o.naam;
+    return gegeven;
+}
+
+bool MagInReeks(const QString& optie)
+{
+    if (optie == kVergrendeld)
+        return true;
+    for (const Instelling& o : Instellingen())
+        if (o.naam == optie)
+            return true;
+    return false;
+}
+
+GelezenReeks Onleesbaar(QString fout)
+{
+    GelezenReeks r;
+    r.fout = std::move(fout);
+    return r;
+}
+
+// The text of a series file, or why it cannot be read.
+std::optional<QByteArray> ReeksInhoud(const QString& pad, QString& fout)
+{
+    const QFileInfo info(pad);
+    if (!info.exists())
+        fout = QStringLiteral("de reeks %1 bestaat niet.").arg(pad);
+    else if (info.isDir())
+        fout = QStringLiteral("%1 is een map; geef het bestand van de reeks, zoals %2.")
+                   .arg(pad, QDir(pad).filePath(QStringLiteral("reeks.txt")));
+    else if (info.size() > kGrootsteReeks)
+        fout = QStringLiteral("%1 is geen reeks: een reeks is een bestand van een paar regels.").arg(pad);
+    if (!fout.isEmpty())
+        return std::nullopt;
+    QFile bestand(pad);
+    if (!bestand.open(QIODevice::ReadOnly)) {
+        fout = QStringLiteral("de reeks %1 mag niet gelezen worden.").arg(pad);
+        return std::nullopt;
+    }
+    QByteArray inhoud = bestand.read(kGrootsteReeks + 1);
+    if (bestand.error() != QFileDevice::NoError || inhoud.size() > kGrootsteReeks) {
+        fout = QStringLiteral("de reeks %1 kan niet gelezen worden.").arg(pad);
+        return std::nullopt;
+    }
+    return inhoud;
 }
 
 }  // namespace
@@ -174,12 +262,8 @@ Opdracht LeesOpdrachtregel(const QStringList& arguments)
     // -platform as Qt writes its own options, and --platform alike.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     VoegOptiesToe(parser);
-    if (!parser.parse(arguments)) {
-        const QString naarDeHulp = parser.unknownOptionNames().isEmpty()
-                                       ? QStringLiteral("rekenbrug --help zegt wat elke optie vraagt.")
-                                       : QStringLiteral("rekenbrug --help toont alle opties.");
-        return Fout(parser.errorText() + u' ' + naarDeHulp);
-    }
+    if (!parser.parse(arguments))
+        return Fout(Parserfout(parser));
     if (parser.isSet(kHulp.first()))
         return Antwoord(kGelukt, Hulptekst());
     if (parser.isSet(kVersie.first()))
@@ -197,9 +281,37 @@ Opdracht LeesOpdrachtregel(const QStringList& arguments)
     // After the values: "--term1-kleiner-dan --model 2" lacks a limit, which
     // says more than that 2 is no option.
     if (const QStringList los = parser.positionalArguments(); !los.isEmpty())
-        return Fout(QStringLiteral("\"%1\" is geen optie; rekenbrug --help toont alle opties.").arg(los.first()));
+        return Fout(GeenOptie(los.first()));
+    if (parser.isSet(kLeerkracht)) {
+        // The teacher's window has settings of its own, in the window.
+        for (const QString& optie : GegevenOpties(parser))
+            if (optie != kLeerkracht)
+                return Fout(QStringLiteral("--%1 hoort niet bij --%2; kies in het venster wat je wilt.")
+                                .arg(optie, kLeerkracht));
+        opdracht.wijze = Opdracht::Wijze::Leerkracht;
+        opdracht.platform = parser.value(QStringLiteral("platform"));
+        opdracht.beeldscherm = parser.value(QStringLiteral("display"));
+        return opdracht;
+    }
     if (const QString buiten = BuitenDeWijze(parser); !buiten.isEmpty())
         return Fout(buiten);
+    bool vergrendeld = parser.isSet(kVergrendeld);
+    if (parser.isSet(kReeks)) {
+        // The series is the file's alone: a launcher that set a setting
+        // beside it would win or lose against every week's file unseen,
+        // so it is refused at the launcher's first start.
+        const QString pad = parser.value(kReeks);
+        if (!instellingen.empty())
+            return Fout(QStringLiteral("--%1 hoort niet naast --%2: de instellingen komen uit de reeks in %3.")
+                            .arg(instellingen.front().naam, kReeks, pad));
+        GelezenReeks reeks = LeesReeks(pad);
+        if (!reeks.fout.isEmpty())
+            return Fout(reeks.fout);
+        gelezen = {reeks.instellingen, reeks.verbeteringen, {}};
+        // The lock is the window's: either the launcher or the series may
+        // set it, and neither takes it away. A sheet has no bar to lock.
+        vergrendeld = (vergrendeld || reeks.vergrendeld) && !parser.isSet(kWerkblad);
+    }
     if (parser.isSet(kWerkblad)) {
         const std::vector<Instellingswaarde> blad = Waarden(parser, WerkbladGroep());
         opdracht.werkblad = LeesWerkbladVraag(blad);
@@ -210,10 +322,55 @@ Opdracht LeesOpdrachtregel(const QStringList& arguments)
     opdracht.instellingen = gelezen.instellingen;
     for (const QString& verbetering : gelezen.verbeteringen)
         opdracht.verbeteringen.append(Meldregel(verbetering) + u'\n');
-    opdracht.vergrendeld = parser.isSet(kVergrendeld);
+    opdracht.vergrendeld = vergrendeld;
     opdracht.platform = parser.value(QStringLiteral("platform"));
     opdracht.beeldscherm = parser.value(QStringLiteral("display"));
     return opdracht;
+}
+
+GelezenReeks LeesReeks(const QString& pad)
+{
+    QString fout;
+    const std::optional<QByteArray> inhoud = ReeksInhoud(pad, fout);
+    if (!inhoud)
+        return Onleesbaar(fout);
+    const Reeksregels regels = LeesReeksregels(*inhoud);
+    if (!regels.fout.isEmpty())
+        return Onleesbaar(pad + u' ' + regels.fout);
+
+    GelezenReeks reeks;
+    std::vector<Instellingswaarde> alle;
+    for (const Reeksregel& regel : regels.regels) {
+        const QString plek = QStringLiteral("%1, regel %2: ").arg(pad).arg(regel.nummer);
+        QCommandLineParser parser;
+        parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+        VoegOptiesToe(parser);
+        if (!parser.parse(QStringList{QStringLiteral("rekenbrug")} + regel.woorden))
+            return Onleesbaar(plek + Parserfout(parser));
+        const QStringList opties = parser.optionNames();
+        if (opties.isEmpty())
+            return Onleesbaar(plek + GeenOptie(regel.woorden.first()));
+        if (opties.size() > 1)
+            return Onleesbaar(plek + QStringLiteral("een reeks heeft een optie per regel, hier staan er %1.")
+                                         .arg(opties.size()));
+        if (!MagInReeks(opties.first()))
+            return Onleesbaar(plek + QStringLiteral("-%1%2 hoort niet in een reeks; daarin staan alleen de "
+                                                    "instellingen van de balk en --%3.")
+                                         .arg(opties.first().size() > 1 ? QStringLiteral("-") : QString(),
+                                              opties.first(), kVergrendeld));
+        const std::vector<Instellingswaarde> waarden = Waarden(parser, InstellingGroep());
+        const GelezenInstellingen deze = LeesInstellingen(waarden);
+        if (!deze.fout.isEmpty())
+            return Onleesbaar(plek + deze.fout);
+        if (const QStringList los = parser.positionalArguments(); !los.isEmpty())
+            return Onleesbaar(plek + GeenOptie(los.first()));
+        for (const QString& verbetering : deze.verbeteringen)
+            reeks.verbeteringen << plek + verbetering;
+        alle.insert(alle.end(), waarden.begin(), waarden.end());
+        reeks.vergrendeld = reeks.vergrendeld || parser.isSet(kVergrendeld);
+    }
+    reeks.instellingen = LeesInstellingen(alle).instellingen;
+    return reeks;
 }
 
 Opdracht LeesOpdrachtregel(int argc, char* argv[])

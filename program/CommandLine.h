@@ -11,6 +11,7 @@
 // refused.
 #pragma once
 
+#include "settings/SeriesFile.h"
 #include "settings/SettingValues.h"
 #include "worksheet/SheetOptions.h"
 
@@ -21,7 +22,7 @@
 // answer at the terminal.
 struct Opdracht
 {
-    enum class Wijze { Venster, Werkblad, Antwoord };
+    enum class Wijze { Venster, Werkblad, Leerkracht, Antwoord };
     Wijze wijze = Wijze::Venster;
 
     // With an answer: the text for standard output (help, the version) or
@@ -41,8 +42,8 @@ struct Opdracht
     QString beeldscherm;
 };
 
-// The option that locks the window's settings bar.
-inline const QString kVergrendeld = QStringLiteral("vergrendeld");
+// The teacher's window, which writes the week's series (kReeks).
+inline const QString kLeerkracht = QStringLiteral("leerkracht");
 
 // Reads the arguments, the program's name first. Qt's lines are Dutch once
 // Qt's Dutch texts are installed (InstallQtDutch).
@@ -52,6 +53,11 @@ Opdracht LeesOpdrachtregel(const QStringList& arguments);
 // which needs no display and speaks Qt's Dutch; it is gone again when the
 // answer is, so that the way of running can make the application it needs.
 Opdracht LeesOpdrachtregel(int argc, char* argv[]);
+
+// Reads a series file (rekenbrug --reeks BESTAND) as the command line reads
+// its options, line by line, with the same parser and the same rules; a
+// line that cannot be taken is refused with its number.
+GelezenReeks LeesReeks(const QString& pad);
 
 // The text of --help and of --version.
 QString Hulptekst();

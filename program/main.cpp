@@ -1,11 +1,12 @@
 // Rekenbrug: the command line chooses the way of running, the child's
-// window or a worksheet, and the program says at the terminal what became
-// of it.
+// window, a worksheet or the teacher's window, and the program says at the
+// terminal what became of it.
 #include "childwindow/ChildWindow.h"
 #include "program/CommandLine.h"
 #include "program/NoDisplay.h"
 #include "program/QtDutch.h"
 #include "program/Terminal.h"
+#include "teacher/TeacherMode.h"
 #include "worksheet/SheetMode.h"
 
 #include <QApplication>
@@ -31,14 +32,35 @@ int Werkblad(const Opdracht& opdracht, int argc, char* argv[])
     return kGelukt;
 }
 
-int Venster(const Opdracht& opdracht, int argc, char* argv[])
+// A way of running with a window, in an application on the display; one
+// Dutch line in the place of Qt's abort when there is none.
+template <class Start>
+int MetVenster(const Opdracht& opdracht, int argc, char* argv[], Start start)
 {
-    SchrijfRegels(opdracht.verbeteringen);
     std::optional<ZonderSchermMelding> zonderScherm(std::in_place, opdracht.platform, opdracht.beeldscherm);
     QApplication app(argc, argv);
     zonderScherm.reset();
     InstallQtDutch();
-    return StartVenster(opdracht.instellingen, opdracht.vergrendeld);
+    return start();
+}
+
+int Venster(const Opdracht& opdracht, int argc, char* argv[])
+{
+    SchrijfRegels(opdracht.verbeteringen);
+    return MetVenster(opdracht, argc, argv,
+                      [&opdracht] { return StartVenster(opdracht.instellingen, opdracht.vergrendeld); });
+}
+
+// "Nu proberen" starts this same program for the child's window, and reads
+// a series file as --reeks does.
+int Leerkracht(const Opdracht& opdracht, int argc, char* argv[])
+{
+    return MetVenster(opdracht, argc, argv, [] {
+        Leerkrachtomgeving omgeving;
+        omgeving.programma = QCoreApplication::applicationFilePath();
+        omgeving.leesReeks = LeesReeks;
+        return StartLeerkracht(omgeving);
+    });
 }
 
 }  // namespace
@@ -53,6 +75,8 @@ int main(int argc, char* argv[])
         return opdracht.status;
     case Opdracht::Wijze::Werkblad:
         return Werkblad(opdracht, argc, argv);
+    case Opdracht::Wijze::Leerkracht:
+        return Leerkracht(opdracht, argc, argv);
     case Opdracht::Wijze::Venster:
         break;
     }

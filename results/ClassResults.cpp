@@ -79,7 +79,7 @@ const Kindresultaten* Klasresultaten::Kind(const QString& naam) const
 }
 
 Klasresultaten VerzamelResultaten(const QString& map, const Periode& lezen, const Periode& voorbeeldperiode,
-                                  const QList<Klasgenoot>& klas, const QString& leerling)
+                                  const QList<Klasgenoot>& klas, const QString& leerling, const Voortgang& voortgang)
 {
     Klasresultaten uit;
     QHash<QByteArray, qsizetype> kindVan;  // by the name as it stands in the file
@@ -166,7 +166,7 @@ Klasresultaten VerzamelResultaten(const QString& map, const Periode& lezen, cons
         };
         kopieer(voorbeeld->tijd, c[kTijd]);
         kopieer(voorbeeld->regel, g.ruw);
-    });
+    }, voortgang);
     for (qsizetype i = 0; i < uit.kinderen.size(); ++i)
         for (int o = 0; o < kOorzaken; ++o)
             if (voorbeelden[i][o])

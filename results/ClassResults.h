@@ -9,6 +9,7 @@
 #include "results/ClassList.h"
 #include "results/Counting.h"
 #include "results/Record.h"
+#include "results/ResultFiles.h"
 
 #include <QDate>
 #include <QList>
@@ -52,4 +53,5 @@ struct Klasresultaten
 // of the class list are there without results too. Examples are taken in
 // `voorbeelden`.
 Klasresultaten VerzamelResultaten(const QString& map, const Periode& lezen, const Periode& voorbeelden,
-                                  const QList<Klasgenoot>& klas, const QString& leerling = {});
+                                  const QList<Klasgenoot>& klas, const QString& leerling = {},
+                                  const Voortgang& voortgang = {});

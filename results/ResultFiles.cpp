@@ -40,7 +40,8 @@ bool IsResultatenbestand(const QString& pad)
     return ZonderBom(begin).startsWith(Kopregel());
 }
 
-QStringList LeesResultaten(const QString& map, const std::function<void(const Gelezen&)>& regel)
+QStringList LeesResultaten(const QString& map, const std::function<void(const Gelezen&)>& regel,
+                           const Voortgang& voortgang)
 {
     QStringList meldingen;
     QStringList paden;
@@ -56,7 +57,10 @@ QStringList LeesResultaten(const QString& map, const std::function<void(const Ge
     gezien.reserve(std::size_t(grootte / 200));  // a line is some 300 bytes
     Cellen cellen;
     QByteArray ruimte;
+    qsizetype klaar = 0;
     for (const QString& pad : paden) {
+        if (voortgang && !voortgang(klaar++, paden.size()))
+            break;
         const QString naam = basis.relativeFilePath(pad);
         if (naam == kKlasbestand)
             continue;
@@ -91,5 +95,7 @@ QStringList LeesResultaten(const QString& map, const std::function<void(const Ge
             regel({cellen, r, naam});
         }
     }
+    if (voortgang)
+        voortgang(klaar, paden.size());
     return meldingen;
 }

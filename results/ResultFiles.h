@@ -18,9 +18,15 @@ struct Gelezen
     QString bestand;
 };
 
+// Told after each file how many of how many files are read; reading stops
+// when it answers false (the teacher's window reads off its thread, and
+// shows how far it is).
+using Voortgang = std::function<bool(qsizetype gelezen, qsizetype bestanden)>;
+
 // Calls `regel` once for every whole line under `map`, file by file in the
 // order of their names; returns the lines on what was passed over.
-QStringList LeesResultaten(const QString& map, const std::function<void(const Gelezen&)>& regel);
+QStringList LeesResultaten(const QString& map, const std::function<void(const Gelezen&)>& regel,
+                           const Voortgang& voortgang = {});
 
 // Whether `pad` (under `map`) is a file that the program wrote: a results
 // file, or the class list.

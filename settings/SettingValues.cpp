@@ -56,18 +56,37 @@ QString Woord(const QString& waarde)
     return Trim(waarde).toLower();
 }
 
+// The words of the operations, the first of each the one that is written.
+struct Bewerkingswoord
+{
+    Bewerking bewerking;
+    QLatin1String woord;
+};
+constexpr Bewerkingswoord kBewerkingen[] = {
+    {Bewerking::Optellen, QLatin1String("optellen")},
+    {Bewerking::Aftrekken, QLatin1String("aftrekken")},
+    {Bewerking::OptellenEnAftrekken, QLatin1String("beide")},
+    // The window calls both "OptellenEnAftrekken".
+    {Bewerking::OptellenEnAftrekken, QLatin1String("optellenenaftrekken")},
+};
+
 Gelezen LeesBewerking(const QString& waarde, StartInstellingen& s)
 {
     const QString woord = Woord(waarde);
-    if (woord == QLatin1String("optellen"))
-        s.bewerking = Bewerking::Optellen;
-    else if (woord == QLatin1String("aftrekken"))
-        s.bewerking = Bewerking::Aftrekken;
-    // The window calls both "OptellenEnAftrekken".
-    else if (woord == QLatin1String("beide") || woord == QLatin1String("optellenenaftrekken"))
-        s.bewerking = Bewerking::OptellenEnAftrekken;
-    else
-        return kGeweigerd;
+    for (const Bewerkingswoord& b : kBewerkingen) {
+        if (woord == b.woord) {
+            s.bewerking = b.bewerking;
+            return {};
+        }
+    }
+    return kGeweigerd;
+}
+
+QString WoordVan(Bewerking bewerking)
+{
+    for (const Bewerkingswoord& b : kBewerkingen)
+        if (b.bewerking == bewerking)
+            return b.woord;
     return {};
 }
 
@@ -176,4 +195,17 @@ GelezenInstellingen LeesInstellingen(std::span<const Instellingswaarde> waarden)
                                              .arg(instelling.naam, Trim(waarde), uitkomst.verbeterd, regel->verbetering));
     }
     return gelezen;
+}
+
+std::vector<Instellingswaarde> AlsWaarden(const StartInstellingen& s)
+{
+    std::vector<Instellingswaarde> waarden{{kTerm1KleinerDan, IntToStr(s.term1Grens)},
+                                           {kTerm2KleinerDan, IntToStr(s.term2Grens)}};
+    if (s.term1Tientallen)
+        waarden.push_back({kTerm1Tientallen, std::nullopt});
+    if (s.term2Tientallen)
+        waarden.push_back({kTerm2Tientallen, std::nullopt});
+    waarden.push_back({kBewerking, WoordVan(s.bewerking)});
+    waarden.push_back({kModel, IntToStr(s.model)});
+    return waarden;
 }

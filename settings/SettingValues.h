@@ -1,6 +1,6 @@
 // The settings of the bar as a teacher gives them before the window opens:
-// each a setting's name with its value as text, on the command line today,
-// in a series file or from the teacher's window later. The same pairs give
+// each a setting's name with its value as text, on the command line, in a
+// series file or from the teacher's window. The same pairs give
 // the same settings, the same corrections and the same refusals whatever
 // their source, because they are read here, by the rules of the bar. The
 // lines name a setting by the option that gives it on the command line
@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <optional>
 #include <span>
+#include <vector>
 
 enum class Bewerking { Optellen, Aftrekken, OptellenEnAftrekken };
 
@@ -69,6 +70,11 @@ struct GelezenInstellingen
 
 // Reads the values in their order; a setting given twice takes the later.
 GelezenInstellingen LeesInstellingen(std::span<const Instellingswaarde> waarden);
+
+// The values that give these settings when they are read, every setting
+// once, in the order of the help: what a series file holds, and what the
+// teacher's window gives the child's window on its command line.
+std::vector<Instellingswaarde> AlsWaarden(const StartInstellingen& instellingen);
 
 // The lines that refuse a value, for every reader of values (the
 // worksheet's own among them): a value that cannot be taken, and a value

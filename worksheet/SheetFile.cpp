@@ -43,7 +43,9 @@ QString SchrijfPdf(const QString& pad, const Werkblad& blad, bool metAntwoorden)
         pdf.setCreator(QStringLiteral("Rekenbrug " REKENBRUG_VERSION));
         getekend = TekenWerkblad(pdf, blad, metAntwoorden);
     }
-    if (!getekend || !bestand.commit())
+    // Flushed first: a write that fails while the buffer is emptied on
+    // closing is not seen by commit(), which would put half a file in place.
+    if (!getekend || !bestand.flush() || !bestand.commit())
         return QStringLiteral("het schrijven van %1 is mislukt (is de schijf vol?); er is niets veranderd.").arg(pad);
     return {};
 }

@@ -8,6 +8,7 @@
 // locked settings bar takes no click, key or Tab, and looks as always.
 #include "childwindow/ChildWindow.h"
 #include "program/CommandLine.h"
+#include "support/SettingCombinations.h"
 #include "support/WindowTest.h"
 
 #include <QAccessible>
@@ -150,25 +151,8 @@ private slots:
 void StartWithOptionsTest::asSetByHand_data()
 {
     QTest::addColumn<QString>("line");
-    QTest::newRow("no options") << "";
-    QTest::newRow("Term1 limit") << "--term1-kleiner-dan 50";
-    QTest::newRow("Term2 limit") << "--term2-kleiner-dan 40";
-    QTest::newRow("whole tens Term1") << "--term1-tientallen";
-    QTest::newRow("whole tens Term2") << "--term2-tientallen";
-    QTest::newRow("subtraction") << "--bewerking aftrekken";
-    QTest::newRow("both") << "--bewerking beide";
-    QTest::newRow("layout 2") << "--model 2";
-    QTest::newRow("the guide's series") << "--bewerking aftrekken --term1-kleiner-dan 50 --term2-kleiner-dan 50 "
-                                           "--term2-tientallen";
-    QTest::newRow("Term2 above Term1 in a subtraction") << "--term2-kleiner-dan 60 --bewerking aftrekken "
-                                                           "--term1-kleiner-dan 30 --model 2";
-    QTest::newRow("whole tens Term1 in a subtraction") << "--term1-tientallen --bewerking aftrekken "
-                                                          "--term2-kleiner-dan 40";
-    QTest::newRow("both, whole tens, layout 2") << "--term1-kleiner-dan 20 --term2-kleiner-dan 60 --bewerking beide "
-                                                   "--term1-tientallen --term2-tientallen --model 2";
-    QTest::newRow("whole tens below 20 in an addition") << "--term1-tientallen --term2-tientallen";
-    QTest::newRow("corrected limits") << "--term1-kleiner-dan 47 --term2-kleiner-dan 5";
-    QTest::newRow("the largest limits") << "--term1-kleiner-dan 100 --term2-kleiner-dan 90 --bewerking aftrekken";
+    for (const Instellingencombinatie& c : Instellingencombinaties())
+        QTest::newRow(c.naam) << c.opties;
 }
 
 void StartWithOptionsTest::asSetByHand()

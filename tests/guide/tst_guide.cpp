@@ -13,8 +13,9 @@
 //    in the closing section for programmers, the only one that speaks of
 //    building;
 //  - every command it gives is one the program takes as it stands, the
-//    launcher's command starts the window of its recipe, and the error
-//    lines it shows are the program's own, the worksheet's among them.
+//    launcher's command starts the window of its recipe, its series file
+//    is that recipe, and the error lines it shows are the program's own,
+//    the worksheet's among them.
 #include "childwindow/ChildWindow.h"
 #include "program/CommandLine.h"
 #include "program/Terminal.h"
@@ -117,6 +118,7 @@ private slots:
     void pictureCommandForProgrammers();
     void commandsAreTakenAsTheyStand();
     void launcherStartsTheRecipe();
+    void seriesFileIsTheRecipe();
     void errorLineIsTheProgramsOwn();
     void worksheetLineIsTheProgramsOwn();
 };
@@ -287,13 +289,39 @@ QStringList Commands(const QString& guide)
     return commands;
 }
 
+// The series file that the guide shows, written where a command's --reeks
+// finds it.
+QString WriteGuideSeries(const QTemporaryDir& dir)
+{
+    static const QRegularExpression block(QStringLiteral("```text\n(# De reeks van deze week[^`]*)```"));
+    const QString series = block.match(GuideText()).captured(1);
+    if (series.isEmpty())
+        qFatal("the guide shows no series file");
+    const QString path = dir.filePath(QStringLiteral("reeks.txt"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(series.toUtf8()) < 0)
+        qFatal("cannot write %s", qPrintable(path));
+    return path;
+}
+
+// A command's words, a series file it names being the guide's own.
+QStringList Words(const QString& command, const QString& series)
+{
+    QStringList words = command.split(u' ');
+    if (const qsizetype i = words.indexOf(QStringLiteral("--reeks")); i >= 0 && i + 1 < words.size())
+        words[i + 1] = series;
+    return words;
+}
+
 // Each command is taken as it stands: no line of refusal or correction.
 void GuideTest::commandsAreTakenAsTheyStand()
 {
     const QStringList commands = Commands(GuideText());
     QVERIFY2(commands.size() >= 5, qPrintable(commands.join(u'\n')));
+    QTemporaryDir dir;
+    const QString series = WriteGuideSeries(dir);
     for (const QString& command : commands) {
-        const Opdracht read = LeesOpdrachtregel(command.split(u' '));
+        const Opdracht read = LeesOpdrachtregel(Words(command, series));
         QVERIFY2(read.fout.isEmpty() && read.verbeteringen.isEmpty(), qPrintable(command + ": " + read.fout));
     }
 }
@@ -328,6 +356,22 @@ void GuideTest::launcherStartsTheRecipe()
     started.type(QStringLiteral("20"));
     started.enter();
     QCOMPARE(started->Max->Text(), QStringLiteral("50"));
+}
+
+// The series file that the guide shows is its recipe, locked.
+void GuideTest::seriesFileIsTheRecipe()
+{
+    QTemporaryDir dir;
+    const GelezenReeks series = LeesReeks(WriteGuideSeries(dir));
+    QCOMPARE(series.fout, QString());
+    QVERIFY(series.vergrendeld);
+    QCOMPARE(series.verbeteringen, QStringList());
+    StartInstellingen recipe;
+    recipe.bewerking = Bewerking::Aftrekken;
+    recipe.term1Grens = 50;
+    recipe.term2Grens = 50;
+    recipe.term2Tientallen = true;
+    QVERIFY(series.instellingen == recipe);
 }
 
 // The line that the guide shows for a wrong operation.

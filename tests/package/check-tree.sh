@@ -6,10 +6,11 @@
 . "$(dirname "${BASH_SOURCE[0]}")/png-size.sh"
 
 check_tree() {
-    local prefix=$1 id=example.rekenbrug.Rekenbrug
+    local prefix=$1 id=example.rekenbrug.Rekenbrug teacher=example.rekenbrug.Leerkracht
     local expected=(
         bin/rekenbrug
         share/applications/$id.desktop
+        share/applications/$teacher.desktop
         share/metainfo/$id.metainfo.xml
         share/icons/hicolor/scalable/apps/rekenbrug.svg
         share/man/man1/rekenbrug.1.gz
@@ -43,6 +44,10 @@ check_tree() {
     grep -qx 'Icon=rekenbrug' "$entry"
     grep -qx 'Exec=rekenbrug' "$entry"
     grep -qx 'Categories=Education;Math;' "$entry"
+    # The second entry opens the teacher's window.
+    desktop-file-validate "$prefix/share/applications/$teacher.desktop"
+    grep -qx 'Name=Rekenbrug voor de leerkracht' "$prefix/share/applications/$teacher.desktop"
+    grep -qx 'Exec=rekenbrug --leerkracht' "$prefix/share/applications/$teacher.desktop"
     appstreamcli validate-tree --no-net "$prefix"
     # Free software under the GPL, version 3 or later, said alike everywhere.
     grep -qx 'License: GPL-3+' "$prefix/share/doc/rekenbrug/copyright"

@@ -1,0 +1,15 @@
+// A printer set for the pages that the program draws (a worksheet, a
+// child's page of the overview): A4 portrait, placed whole, the margins
+// being drawn on the page itself, as in their PDFs.
+#pragma once
+
+#include <QPageLayout>
+#include <QPrinter>
+#include <QString>
+
+inline void ZetA4(QPrinter& printer, const QString& naam)
+{
+    printer.setFullPage(true);
+    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+    printer.setDocName(naam);
+}

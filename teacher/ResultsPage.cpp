@@ -1,0 +1,378 @@
+#include "teacher/ResultsPage.h"
+
+#include "overview/OverviewPdf.h"
+#include "overview/OverviewRemoval.h"
+#include "teacher/Background.h"
+#include "teacher/Paper.h"
+#include "teacher/Remembered.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kMap = QStringLiteral("resultaten/map");
+const QString kPdfMap = QStringLiteral("resultaten/pdfmap");
+// How often the progress bar hears how far the reading is, at most.
+constexpr qint64 kVoortgangMs = 50;
+
+QPushButton* Knop(const QString& naam, const QString& tekst)
+{
+    auto* knop = new QPushButton(tekst);
+    knop->setObjectName(naam);
+    return knop;
+}
+
+}  // namespace
+
+ResultatenPagina::ResultatenPagina(const Leerkrachtomgeving& omgeving, Onthouden& onthouden, QWidget* parent)
+    : QWidget(parent), omgeving_(omgeving), onthouden_(onthouden), achtergrond_(new Achtergrond(this))
+{
+    auto* kolom = new QVBoxLayout(this);
+    auto* plaats = new QHBoxLayout;
+    map_ = new QLineEdit(onthouden_.Tekst(kMap));
+    map_->setObjectName(QStringLiteral("resultatenMap"));
+    map_->setPlaceholderText(tr("de map die de starter van de leerlingcomputers bij --resultaten noemt"));
+    auto* mapLabel = new QLabel(tr("Map met &resultaten:"));
+    mapLabel->setBuddy(map_);
+    auto* kies = Knop(QStringLiteral("kiesResultatenMap"), tr("Map kiezen…"));
+    auto* vernieuw = Knop(QStringLiteral("vernieuwen"), tr("Vernieuwen"));
+    vernieuw->setShortcut(QKeySequence::Refresh);
+    vernieuw->setToolTip(tr("Leest de resultaten opnieuw (F5)"));
+    plaats->addWidget(mapLabel);
+    plaats->addWidget(map_, 1);
+    plaats->addWidget(kies);
+    plaats->addWidget(vernieuw);
+    kolom->addLayout(plaats);
+
+    voortgang_ = new QProgressBar;
+    voortgang_->setObjectName(QStringLiteral("voortgang"));
+    voortgang_->setFormat(tr("%v van %m bestanden gelezen"));
+    voortgang_->setAccessibleName(tr("Resultaten lezen"));
+    voortgang_->hide();
+    kolom->addWidget(voortgang_);
+
+    auto* splitser = new QSplitter;
+    auto* klasVak = new QGroupBox(tr("De klas"));
+    auto* klasKolom = new QVBoxLayout(klasVak);
+    periode_ = new QLabel;
+    periode_->setObjectName(QStringLiteral("periode"));
+    periode_->setWordWrap(true);
+    klasKolom->addWidget(periode_);
+    klas_ = new QTreeWidget;
+    klas_->setObjectName(QStringLiteral("klaspagina"));
+    klas_->setAccessibleName(tr("De klas: wie waar vastloopt en wie te weinig oefende"));
+    klas_->setHeaderLabels({tr("Leerling"), tr("Deze week"), tr("Vorige week")});
+    klas_->setRootIsDecorated(true);
+    klas_->setWordWrap(true);
+    klas_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    klasKolom->addWidget(klas_);
+    splitser->addWidget(klasVak);
+
+    auto* kindVak = new QGroupBox(tr("De pagina van een kind, voor de ouderavond"));
+    auto* kindKolom = new QVBoxLayout(kindVak);
+    auto* kindRij = new QHBoxLayout;
+    leerling_ = new QComboBox;
+    leerling_->setObjectName(QStringLiteral("leerling"));
+    auto* leerlingLabel = new QLabel(tr("&Leerling:"));
+    leerlingLabel->setBuddy(leerling_);
+    auto* drukAf = Knop(QStringLiteral("drukKindAf"), tr("Pagina af&drukken…"));
+    auto* verwijder = Knop(QStringLiteral("verwijderLeerling"), tr("Leerling verw&ijderen…"));
+    kindRij->addWidget(leerlingLabel);
+    kindRij->addWidget(leerling_, 1);
+    kindRij->addWidget(drukAf);
+    kindRij->addWidget(verwijder);
+    kindKolom->addLayout(kindRij);
+    kind_ = new QPrintPreviewWidget;
+    kind_->setObjectName(QStringLiteral("kindpagina"));
+    kind_->setAccessibleName(tr("De pagina van het kind"));
+    kind_->setViewMode(QPrintPreviewWidget::SinglePageView);
+    kind_->setZoomMode(QPrintPreviewWidget::FitInView);
+    kindKolom->addWidget(kind_, 1);
+    splitser->addWidget(kindVak);
+    splitser->setStretchFactor(0, 1);
+    splitser->setStretchFactor(1, 1);
+    kolom->addWidget(splitser, 1);
+
+    auto* knoppen = new QHBoxLayout;
+    auto* pdf = Knop(QStringLiteral("overzichtPdf"), tr("Overzicht als &PDF…"));
+    opruimDatum_ = new QDateEdit(BeginSchooljaar(omgeving_.vandaag()));
+    opruimDatum_->setObjectName(QStringLiteral("opruimDatum"));
+    opruimDatum_->setDisplayFormat(QStringLiteral("d-M-yyyy"));
+    opruimDatum_->setCalendarPopup(true);
+    opruimDatum_->setToolTip(tr("Standaard het einde van het vorige schooljaar"));
+    auto* datumLabel = new QLabel(tr("Oefeningen van &vóór:"));
+    datumLabel->setBuddy(opruimDatum_);
+    auto* ruimOp = Knop(QStringLiteral("opruimen"), tr("&Opruimen…"));
+    knoppen->addWidget(pdf);
+    knoppen->addStretch();
+    knoppen->addWidget(datumLabel);
+    knoppen->addWidget(opruimDatum_);
+    knoppen->addWidget(ruimOp);
+    kolom->addLayout(knoppen);
+    melding_ = new QLabel;
+    melding_->setObjectName(QStringLiteral("resultatenMelding"));
+    melding_->setWordWrap(true);
+    melding_->setTextFormat(Qt::PlainText);
+    kolom->addWidget(melding_);
+    alsGelezen_ = {drukAf, verwijder, pdf};
+
+    connect(kies, &QPushButton::clicked, this, &ResultatenPagina::KiesMap);
+    connect(vernieuw, &QPushButton::clicked, this, &ResultatenPagina::Lees);
+    connect(map_, &QLineEdit::returnPressed, this, &ResultatenPagina::Lees);
+    connect(leerling_, &QComboBox::currentIndexChanged, kind_, &QPrintPreviewWidget::updatePreview);
+    connect(kind_, &QPrintPreviewWidget::paintRequested, this, &ResultatenPagina::TekenKind);
+    connect(drukAf, &QPushButton::clicked, this, &ResultatenPagina::DrukKindAf);
+    connect(pdf, &QPushButton::clicked, this, &ResultatenPagina::SlaPdfOp);
+    connect(verwijder, &QPushButton::clicked, this, &ResultatenPagina::VerwijderLeerling);
+    connect(ruimOp, &QPushButton::clicked, this, &ResultatenPagina::RuimOp);
+    Toon({});
+}
+
+QString ResultatenPagina::Map() const
+{
+    return map_->text().trimmed();
+}
+
+bool ResultatenPagina::Bezig() const
+{
+    return voortgang_->isVisible();
+}
+
+void ResultatenPagina::KiesMap()
+{
+    const QString map = omgeving_.dialogen.kiesBestand(
+        this, {Bestandsvraag::Soort::Map, tr("De map met resultaten op de schoolserver"),
+               Map().isEmpty() ? QDir::homePath() : Map(), {}, {}});
+    if (map.isEmpty())
+        return;
+    map_->setText(map);
+    Lees();
+}
+
+void ResultatenPagina::Lees()
+{
+    const QString map = Map();
+    onthouden_.ZetTekst(kMap, map);
+    if (map.isEmpty()) {
+        Meld(tr("Kies de map met resultaten: de map die de starter van de leerlingcomputers bij --resultaten noemt."));
+        return;
+    }
+    // A reading that is under way is for a folder or a moment that is past.
+    achtergrond_->StopAlles();
+    voortgang_->setRange(0, 0);
+    voortgang_->show();
+    Meld(tr("De resultaten in %1 worden gelezen …").arg(map));
+    QProgressBar* balk = voortgang_;
+    OverzichtVraag vraag;
+    vraag.map = map;
+    vraag.vandaag = omgeving_.vandaag();
+    achtergrond_->Start<Overzichtpaginas>(
+        this,
+        [vraag, balk](const Achtergrond::Doorgaan& doorgaan) {
+            // The bar hears how far the reading is a few times a second,
+            // not for every file: thousands of calls queued for the
+            // window's thread would keep it from everything else.
+            QElapsedTimer sinds;
+            return MaakOverzicht(vraag, [&doorgaan, &sinds, balk](qsizetype klaar, qsizetype bestanden) {
+                if (!sinds.isValid() || sinds.elapsed() >= kVoortgangMs || klaar == bestanden) {
+                    sinds.start();
+                    QMetaObject::invokeMethod(
+                        balk,
+                        [balk, klaar, bestanden] {
+                            balk->setRange(0, int(bestanden));
+                            balk->setValue(int(klaar));
+                        },
+                        Qt::QueuedConnection);
+                }
+                return doorgaan();
+            });
+        },
+        [this](Overzichtpaginas paginas) {
+            voortgang_->hide();
+            Toon(std::move(paginas));
+            emit Gelezen();
+        });
+}
+
+void ResultatenPagina::Toon(Overzichtpaginas paginas)
+{
+    paginas_ = std::move(paginas);
+    klas_->clear();
+    const QString gekozen = leerling_->currentText();
+    {
+        const QSignalBlocker stil(leerling_);
+        leerling_->clear();
+        for (const Kindpagina& k : paginas_.kinderen)
+            leerling_->addItem(k.naam);
+        leerling_->setCurrentIndex(std::max(0, leerling_->findText(gekozen)));
+    }
+    periode_->setText(paginas_.klas ? paginas_.klas->periode : QString());
+    if (paginas_.klas) {
+        for (const Klaspagina::Groep& groep : paginas_.klas->groepen) {
+            auto* kop = new QTreeWidgetItem(klas_, {QStringLiteral("%1 (%2)").arg(groep.kop).arg(groep.kinderen.size())});
+            kop->setFirstColumnSpanned(true);
+            kop->setToolTip(0, groep.uitleg);
+            QFont vet = kop->font(0);
+            vet.setBold(true);
+            kop->setFont(0, vet);
+            if (!groep.uitleg.isEmpty()) {
+                auto* uitleg = new QTreeWidgetItem(kop, {groep.uitleg});
+                uitleg->setFirstColumnSpanned(true);
+                uitleg->setFlags(Qt::ItemIsEnabled);
+            }
+            for (const Klaspagina::Kind& k : groep.kinderen)
+                new QTreeWidgetItem(kop, {k.naam, k.nu, k.vorig});
+        }
+        klas_->expandAll();
+    }
+    for (QWidget* w : alsGelezen_)
+        w->setEnabled(!paginas_.kinderen.isEmpty());
+    kind_->updatePreview();
+    if (!paginas_.fout.isEmpty())
+        Meld(paginas_.fout[0].toUpper() + paginas_.fout.mid(1));
+    else if (Map().isEmpty())
+        Meld({});
+    else if (paginas_.gelezen == 0)
+        Meld(tr("Er zijn nog geen resultaten in %1.").arg(Map()));
+    else
+        Meld(tr("%1 oefeningen gelezen uit %2.").arg(paginas_.gelezen).arg(Map()) +
+             (paginas_.overgeslagen.isEmpty()
+                  ? QString()
+                  : tr(" Overgeslagen: %1").arg(paginas_.overgeslagen.join(QStringLiteral(" ")))));
+}
+
+void ResultatenPagina::TekenKind(QPrinter* printer)
+{
+    const int i = leerling_->currentIndex();
+    if (i < 0 || i >= paginas_.kinderen.size())
+        return;
+    ZetA4(*printer, paginas_.kinderen[i].naam);
+    TekenOverzicht(*printer, std::nullopt, {paginas_.kinderen[i]});
+}
+
+void ResultatenPagina::DrukKindAf()
+{
+    const int i = leerling_->currentIndex();
+    if (i < 0 || i >= paginas_.kinderen.size())
+        return;
+    QPrinter printer(QPrinter::HighResolution);
+    ZetA4(printer, paginas_.kinderen[i].naam);
+    if (!omgeving_.dialogen.kiesPrinter(this, printer))
+        return;
+    if (!TekenOverzicht(printer, std::nullopt, {paginas_.kinderen[i]}))
+        Waarschuw(tr("De pagina kon niet afgedrukt worden. Kijk of de printer aan staat en verbonden is."));
+    else
+        Meld(tr("De pagina van %1 is naar de printer gestuurd.").arg(paginas_.kinderen[i].naam));
+}
+
+void ResultatenPagina::SlaPdfOp()
+{
+    const QString begin = onthouden_.Tekst(kPdfMap).isEmpty() ? QDir::homePath() : onthouden_.Tekst(kPdfMap);
+    const QString pad = omgeving_.dialogen.kiesBestand(
+        this, {Bestandsvraag::Soort::Opslaan, tr("Overzicht opslaan als PDF"),
+               QDir(begin).filePath(QStringLiteral("overzicht.pdf")), tr("PDF (*.pdf)"), QStringLiteral("pdf")});
+    if (pad.isEmpty())
+        return;
+    onthouden_.ZetTekst(kPdfMap, QFileInfo(pad).absolutePath());
+    // The dialog asked before an existing file is replaced.
+    QString fout = WaaromNietTeSchrijven(pad, true, QStringLiteral("pdf"));
+    if (fout.isEmpty())
+        fout = SchrijfOverzichtPdf(pad, paginas_.klas, paginas_.kinderen);
+    if (!fout.isEmpty()) {
+        Waarschuw(fout[0].toUpper() + fout.mid(1));
+        return;
+    }
+    Meld(tr("Het overzicht staat in %1.").arg(pad));
+}
+
+void ResultatenPagina::VerwijderLeerling()
+{
+    const QString naam = leerling_->currentText();
+    if (naam.isEmpty())
+        return;
+    const QString map = Map();
+    const QDate vandaag = omgeving_.vandaag();
+    Verwijder(tr("Leerling verwijderen"), [map, naam, vandaag](bool ja) {
+        VerwijderVraag vraag;
+        vraag.vandaag = vandaag;
+        vraag.map = map;
+        vraag.leerling = naam;
+        vraag.ja = ja;
+        return ::VerwijderLeerling(vraag);
+    });
+}
+
+void ResultatenPagina::RuimOp()
+{
+    const QString map = Map();
+    const QString tot = DatumTekst(opruimDatum_->date());
+    const QDate vandaag = omgeving_.vandaag();
+    Verwijder(tr("Opruimen"), [map, tot, vandaag](bool ja) {
+        OpruimVraag vraag;
+        vraag.vandaag = vandaag;
+        vraag.map = map;
+        vraag.tot = tot;
+        vraag.ja = ja;
+        return ::RuimOp(vraag);
+    });
+}
+
+void ResultatenPagina::Verwijder(const QString& titel, std::function<Uitkomst(bool ja)> verwijdering)
+{
+    const Uitkomst plan = verwijdering(false);
+    // Status 2 with a text is what would go; without one, what is wrong.
+    if (plan.status != 0 && plan.uit.isEmpty()) {
+        Waarschuw(plan.fouten.isEmpty() ? tr("Er is niets verwijderd.") : plan.fouten.first());
+        return;
+    }
+    if (plan.status == 0) {
+        Meld(plan.uit.trimmed());
+        return;
+    }
+    QMessageBox vraag(QMessageBox::Question, titel,
+                      plan.uit.trimmed() + tr("\n\nDit kan niet ongedaan gemaakt worden. Wil je dit verwijderen?"),
+                      QMessageBox::Yes | QMessageBox::No, this);
+    vraag.setObjectName(QStringLiteral("verwijderVraag"));
+    vraag.button(QMessageBox::Yes)->setText(tr("&Verwijderen"));
+    vraag.button(QMessageBox::No)->setText(tr("&Niet verwijderen"));
+    vraag.setDefaultButton(QMessageBox::No);
+    if (vraag.exec() != QMessageBox::Yes) {
+        Meld(tr("Er is niets verwijderd."));
+        return;
+    }
+    const Uitkomst gedaan = verwijdering(true);
+    if (gedaan.status != 0)
+        Waarschuw(gedaan.fouten.isEmpty() ? gedaan.uit.trimmed() : gedaan.fouten.first());
+    else
+        Meld(gedaan.uit.trimmed());
+    Lees();
+}
+
+void ResultatenPagina::Meld(const QString& tekst)
+{
+    melding_->setText(tekst);
+    emit Gemeld(tekst);
+}
+
+void ResultatenPagina::Waarschuw(const QString& tekst)
+{
+    Meld(tekst);
+    QMessageBox::warning(this, tr("Rekenbrug voor de leerkracht"), tekst);
+}

@@ -1,0 +1,281 @@
+#include "teacher/SeriesPage.h"
+
+#include "settings/SeriesFile.h"
+#include "teacher/Arrivals.h"
+#include "teacher/Background.h"
+#include "teacher/LauncherDialog.h"
+#include "teacher/Remembered.h"
+#include "teacher/Saving.h"
+#include "teacher/SeriesPreview.h"
+#include "teacher/SettingsEditor.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kBestand = QStringLiteral("reeks/bestand");
+const QString kInstellingen = QStringLiteral("reeks/instellingen");
+const QString kSlot = QStringLiteral("reeks/vergrendeld");
+
+// The width at which the two layouts are shown side by side.
+constexpr int kBeeldbreedte = 300;
+
+QPushButton* Knop(const QString& naam, const QString& tekst)
+{
+    auto* knop = new QPushButton(tekst);
+    knop->setObjectName(naam);
+    return knop;
+}
+
+QLabel* Tekstvak(const QString& naam)
+{
+    auto* vak = new QLabel;
+    vak->setObjectName(naam);
+    vak->setWordWrap(true);
+    vak->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    vak->setTextFormat(Qt::PlainText);
+    return vak;
+}
+
+QImage Verkleind(const QImage& beeld)
+{
+    return beeld.scaledToWidth(kBeeldbreedte, Qt::SmoothTransformation);
+}
+
+}  // namespace
+
+ReeksPagina::ReeksPagina(const Leerkrachtomgeving& omgeving, Onthouden& onthouden,
+                         std::function<QString()> resultatenMap, QWidget* parent)
+    : QWidget(parent),
+      omgeving_(omgeving),
+      onthouden_(onthouden),
+      resultatenMap_(std::move(resultatenMap)),
+      achtergrond_(new Achtergrond(this))
+{
+    auto* kolom = new QVBoxLayout(this);
+
+    auto* plaats = new QHBoxLayout;
+    reeksbestand_ = new QLineEdit;
+    reeksbestand_->setObjectName(QStringLiteral("reeksbestand"));
+    reeksbestand_->setPlaceholderText(tr("bijvoorbeeld /klas/reeks.txt, in de map van de klas op de schoolserver"));
+    auto* plaatsLabel = new QLabel(tr("&Reeksbestand:"));
+    plaatsLabel->setBuddy(reeksbestand_);
+    auto* kies = Knop(QStringLiteral("kiesReeksbestand"), tr("Map kiezen…"));
+    kies->setToolTip(tr("Kies de map van de klas; de reeks komt daarin als reeks.txt"));
+    plaats->addWidget(plaatsLabel);
+    plaats->addWidget(reeksbestand_, 1);
+    plaats->addWidget(kies);
+    kolom->addLayout(plaats);
+
+    auto* midden = new QHBoxLayout;
+    keuze_ = new InstellingenKeuze(InstellingenKeuze::Voor::Reeks);
+    keuze_->setObjectName(QStringLiteral("instellingen"));
+    midden->addWidget(keuze_, 0, Qt::AlignTop);
+
+    auto* wat = new QGroupBox(tr("Wat het kind oefent"));
+    auto* watKolom = new QVBoxLayout(wat);
+    oefent_ = Tekstvak(QStringLiteral("oefent"));
+    watKolom->addWidget(oefent_);
+    auto* voorbeeldRij = new QHBoxLayout;
+    voorbeelden_ = Tekstvak(QStringLiteral("voorbeelden"));
+    auto* andere = Knop(QStringLiteral("andereVoorbeelden"), tr("Andere &voorbeelden"));
+    voorbeeldRij->addWidget(voorbeelden_, 1);
+    voorbeeldRij->addWidget(andere, 0, Qt::AlignTop);
+    watKolom->addLayout(voorbeeldRij);
+    verbeterVak_ = new QWidget;
+    auto* verbeterRij = new QHBoxLayout(verbeterVak_);
+    verbeterRij->setContentsMargins({});
+    auto* teken = new QLabel;
+    const int grootte = style()->pixelMetric(QStyle::PM_SmallIconSize);
+    teken->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(grootte, grootte));
+    verbetering_ = Tekstvak(QStringLiteral("verbetering"));
+    verbeterRij->addWidget(teken, 0, Qt::AlignTop);
+    verbeterRij->addWidget(verbetering_, 1);
+    watKolom->addWidget(verbeterVak_);
+    watKolom->addStretch();
+    midden->addWidget(wat, 1);
+    kolom->addLayout(midden, 1);
+
+    auto* knoppen = new QHBoxLayout;
+    auto* opslaan = Knop(QStringLiteral("opslaan"), tr("Op&slaan voor de klas"));
+    opslaan->setShortcut(QKeySequence::Save);
+    opslaan->setToolTip(tr("Schrijft de reeks in het reeksbestand (Ctrl+S)"));
+    opslaan->setDefault(true);
+    auto* proberen = Knop(QStringLiteral("proberen"), tr("Nu &proberen"));
+    proberen->setToolTip(tr("Opent het venster van het kind met deze instellingen, zonder resultaten te bewaren"));
+    auto* starter = Knop(QStringLiteral("starter"), tr("Starter voor de leerli&ngcomputers…"));
+    controleren_ = Knop(QStringLiteral("controleren"), tr("&Controleren"));
+    controleren_->setToolTip(tr("Kijkt of er vandaag resultaten van de leerlingcomputers zijn binnengekomen"));
+    for (QPushButton* knop : {opslaan, proberen, starter, controleren_})
+        knoppen->addWidget(knop);
+    knoppen->addStretch();
+    kolom->addLayout(knoppen);
+    melding_ = Tekstvak(QStringLiteral("melding"));
+    kolom->addWidget(melding_);
+
+    connect(kies, &QPushButton::clicked, this, &ReeksPagina::KiesReeksbestand);
+    connect(reeksbestand_, &QLineEdit::editingFinished, this,
+            [this] { onthouden_.ZetTekst(kBestand, reeksbestand_->text().trimmed()); });
+    connect(keuze_, &InstellingenKeuze::Gewijzigd, this, &ReeksPagina::Bekijk);
+    connect(andere, &QPushButton::clicked, this, [this] {
+        ++zaad_;
+        Bekijk();
+    });
+    connect(opslaan, &QPushButton::clicked, this, &ReeksPagina::SlaOp);
+    connect(proberen, &QPushButton::clicked, this, &ReeksPagina::Probeer);
+    connect(starter, &QPushButton::clicked, this, &ReeksPagina::MaakStarter);
+    connect(controleren_, &QPushButton::clicked, this, &ReeksPagina::Controleer);
+
+    reeksbestand_->setText(onthouden_.Tekst(kBestand));
+    keuze_->Zet(onthouden_.Instellingen(kInstellingen), onthouden_.Schakelaar(kSlot, true));
+    LeesBestaandeReeks();
+}
+
+StartInstellingen ReeksPagina::Instellingen() const
+{
+    return keuze_->Instellingen();
+}
+
+void ReeksPagina::Bekijk()
+{
+    const StartInstellingen s = keuze_->Instellingen();
+    onthouden_.ZetInstellingen(kInstellingen, s);
+    onthouden_.ZetSchakelaar(kSlot, keuze_->Vergrendeld());
+    const Reeksbeeld beeld = BekijkReeks(s, zaad_);
+    oefent_->setText(beeld.zin);
+    // One exercise a line: wrapped in a narrow column, a line of them
+    // would break an exercise in two.
+    voorbeelden_->setText(tr("Bijvoorbeeld:") + u'\n' + beeld.voorbeelden.join(u'\n'));
+    verbetering_->setText(beeld.verbetering);
+    verbeterVak_->setVisible(!beeld.verbetering.isEmpty());
+    StartInstellingen model1 = s, model2 = s;
+    model1.model = 1;
+    model2.model = 2;
+    keuze_->ZetModelbeelden(Verkleind(Oefenbeeld(model1, zaad_)), Verkleind(Oefenbeeld(model2, zaad_)));
+}
+
+void ReeksPagina::KiesReeksbestand()
+{
+    const QString nu = reeksbestand_->text().trimmed();
+    const QString map = omgeving_.dialogen.kiesBestand(
+        this, {Bestandsvraag::Soort::Map, tr("De map van de klas op de schoolserver"),
+               nu.isEmpty() ? QDir::homePath() : QFileInfo(nu).absolutePath(), {}, {}});
+    if (map.isEmpty())
+        return;
+    reeksbestand_->setText(QDir(map).filePath(QStringLiteral("reeks.txt")));
+    onthouden_.ZetTekst(kBestand, reeksbestand_->text());
+    LeesBestaandeReeks();
+}
+
+// The series that the pupil computers have now, when there is one: that is
+// what the teacher changes.
+void ReeksPagina::LeesBestaandeReeks()
+{
+    const QString pad = reeksbestand_->text().trimmed();
+    if (pad.isEmpty() || !QFileInfo(pad).isFile()) {
+        Bekijk();
+        return;
+    }
+    const GelezenReeks reeks = omgeving_.leesReeks(pad);
+    if (!reeks.fout.isEmpty()) {
+        Bekijk();
+        Meld(tr("De reeks in %1 kan niet gelezen worden: %2 Hierboven staan je laatste instellingen; met Opslaan "
+                "voor de klas komen die ervoor in de plaats.")
+                 .arg(pad, reeks.fout));
+        return;
+    }
+    keuze_->Zet(reeks.instellingen, reeks.vergrendeld);
+    Meld(tr("Dit is de reeks die nu in %1 staat, bewaard op %2.")
+             .arg(pad, QLocale(QLocale::Dutch).toString(QFileInfo(pad).lastModified(), QStringLiteral("d MMMM 'om' HH:mm"))));
+}
+
+void ReeksPagina::SlaOp()
+{
+    const QString pad = reeksbestand_->text().trimmed();
+    onthouden_.ZetTekst(kBestand, pad);
+    const StartInstellingen s = keuze_->Instellingen();
+    const bool slot = keuze_->Vergrendeld();
+    const QString nu = QLocale(QLocale::Dutch).toString(QDateTime::currentDateTime(), QStringLiteral("d-M-yyyy 'om' HH:mm"));
+    const QByteArray tekst =
+        ReeksTekst(s, slot,
+                   {tr("De reeks van deze week, bewaard met Rekenbrug voor de leerkracht op %1.").arg(nu),
+                    tr("Wat het kind oefent: %1").arg(BekijkReeks(s, zaad_).zin),
+                    tr("Elke leerlingcomputer leest dit bestand bij de start: rekenbrug --%1 %2").arg(kReeks, pad)});
+    if (const QString fout = BewaarVeilig(pad, tekst, tr("De reeks")); !fout.isEmpty()) {
+        Waarschuw(fout);
+        return;
+    }
+    // Read back as a pupil computer reads it.
+    const GelezenReeks terug = omgeving_.leesReeks(pad);
+    if (!terug.fout.isEmpty() || !(terug.instellingen == s) || terug.vergrendeld != slot) {
+        Waarschuw(tr("De reeks is geschreven in %1, maar daar staat niet wat je koos (%2). Sla haar nog eens op.")
+                      .arg(pad, terug.fout.isEmpty() ? tr("andere instellingen") : terug.fout));
+        return;
+    }
+    Meld(tr("De reeks is bewaard in %1. Elke leerlingcomputer met de starter krijgt haar bij de volgende start.")
+             .arg(pad));
+}
+
+void ReeksPagina::Probeer()
+{
+    QStringList argumenten;
+    for (const Instellingswaarde& w : AlsWaarden(keuze_->Instellingen())) {
+        argumenten << QStringLiteral("--") + w.naam;
+        if (w.waarde)
+            argumenten << *w.waarde;
+    }
+    if (keuze_->Vergrendeld())
+        argumenten << QStringLiteral("--") + kVergrendeld;
+    qint64 proces = 0;
+    if (!QProcess::startDetached(omgeving_.programma, argumenten, QString(), &proces)) {
+        Waarschuw(tr("Het venster van het kind kon niet gestart worden: %1 is niet te vinden of start niet.")
+                      .arg(omgeving_.programma));
+        return;
+    }
+    proefproces_ = proces;
+    Meld(tr("Het venster van het kind is geopend met deze instellingen, om te laten zien. Het bewaart geen "
+            "resultaten."));
+}
+
+void ReeksPagina::MaakStarter()
+{
+    StarterDialoog dialoog(reeksbestand_->text().trimmed(), resultatenMap_(), omgeving_.dialogen, onthouden_, this);
+    dialoog.exec();
+}
+
+void ReeksPagina::Controleer()
+{
+    const QString map = resultatenMap_();
+    controleren_->setEnabled(false);
+    Meld(tr("Bezig met kijken in %1 …").arg(map));
+    const QDate vandaag = omgeving_.vandaag();
+    achtergrond_->Start<Aankomst>(
+        this, [map, vandaag](const Achtergrond::Doorgaan&) { return KijkVandaag(map, vandaag); },
+        [this, map, vandaag](Aankomst a) {
+            controleren_->setEnabled(true);
+            Meld(a.Zin(map, vandaag));
+        });
+}
+
+void ReeksPagina::Meld(const QString& tekst)
+{
+    melding_->setText(tekst);
+    emit Gemeld(tekst);
+}
+
+void ReeksPagina::Waarschuw(const QString& tekst)
+{
+    Meld(tekst);
+    QMessageBox::warning(this, tr("Rekenbrug voor de leerkracht"), tekst);
+}

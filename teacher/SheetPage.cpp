@@ -1,0 +1,200 @@
+#include "teacher/SheetPage.h"
+
+#include "teacher/Paper.h"
+#include "teacher/Remembered.h"
+#include "teacher/SettingsEditor.h"
+#include "worksheet/SheetFile.h"
+#include "worksheet/SheetOptions.h"
+#include "worksheet/SheetPages.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kInstellingen = QStringLiteral("werkblad/instellingen");
+const QString kOnthoudenAantal = QStringLiteral("werkblad/aantal");
+const QString kAntwoorden = QStringLiteral("werkblad/antwoorden");
+const QString kMap = QStringLiteral("werkblad/map");
+
+void ZetBladzijde(QPrinter& printer, std::uint32_t nummer)
+{
+    ZetA4(printer, QStringLiteral("Werkblad nr. %1").arg(nummer));
+}
+
+QString MetHoofdletter(QString zin)
+{
+    if (!zin.isEmpty())
+        zin[0] = zin[0].toUpper();
+    return zin;
+}
+
+}  // namespace
+
+WerkbladPagina::WerkbladPagina(const Leerkrachtomgeving& omgeving, Onthouden& onthouden,
+                               std::function<StartInstellingen()> reeks, QWidget* parent)
+    : QWidget(parent), omgeving_(omgeving), onthouden_(onthouden)
+{
+    auto* rij = new QHBoxLayout(this);
+    auto* links = new QVBoxLayout;
+    keuze_ = new InstellingenKeuze(InstellingenKeuze::Voor::Werkblad);
+    keuze_->setObjectName(QStringLiteral("werkbladInstellingen"));
+    links->addWidget(keuze_);
+    auto* overnemen = new QPushButton(tr("Instellingen van de reeks o&vernemen"));
+    overnemen->setObjectName(QStringLiteral("overnemen"));
+    links->addWidget(overnemen, 0, Qt::AlignLeft);
+
+    auto* blad = new QGroupBox(tr("Werkblad"));
+    auto* vorm = new QFormLayout(blad);
+    aantal_ = new QSpinBox;
+    aantal_->setObjectName(QStringLiteral("aantal"));
+    aantal_->setRange(1, kHoogsteAantal);
+    aantal_->setSuffix(tr(" oefeningen"));
+    aantal_->setToolTip(tr("Er passen %1 oefeningen op een bladzijde").arg(kStandaardAantal));
+    vorm->addRow(tr("Aantal oe&feningen:"), aantal_);
+    antwoorden_ = new QCheckBox(tr("Met de antwoordb&ladzijde erachter"));
+    antwoorden_->setObjectName(QStringLiteral("antwoorden"));
+    vorm->addRow(QString(), antwoorden_);
+    auto* nummerRij = new QHBoxLayout;
+    nummer_ = new QSpinBox;
+    nummer_->setObjectName(QStringLiteral("bladnummer"));
+    nummer_->setRange(0, int(kHoogsteBladnummer));
+    nummer_->setToolTip(tr("Het nummer staat onderaan het blad; met hetzelfde nummer maak je later precies hetzelfde "
+                           "blad opnieuw"));
+    auto* nieuw = new QPushButton(tr("Nieuw numme&r"));
+    nieuw->setObjectName(QStringLiteral("nieuwNummer"));
+    nummerRij->addWidget(nummer_, 1);
+    nummerRij->addWidget(nieuw);
+    auto* nummerLabel = new QLabel(tr("Blad&nummer:"));
+    nummerLabel->setBuddy(nummer_);
+    vorm->addRow(nummerLabel, nummerRij);
+    links->addWidget(blad);
+
+    auto* knoppen = new QHBoxLayout;
+    auto* opslaan = new QPushButton(tr("Opslaan als &PDF…"));
+    opslaan->setObjectName(QStringLiteral("opslaanPdf"));
+    auto* afdrukken = new QPushButton(tr("Af&drukken…"));
+    afdrukken->setObjectName(QStringLiteral("afdrukken"));
+    afdrukken->setShortcut(QKeySequence::Print);
+    knoppen->addWidget(opslaan);
+    knoppen->addWidget(afdrukken);
+    knoppen->addStretch();
+    links->addLayout(knoppen);
+    melding_ = new QLabel;
+    melding_->setObjectName(QStringLiteral("werkbladMelding"));
+    melding_->setWordWrap(true);
+    melding_->setTextFormat(Qt::PlainText);
+    links->addWidget(melding_);
+    links->addStretch();
+    rij->addLayout(links);
+
+    voorbeeld_ = new QPrintPreviewWidget;
+    voorbeeld_->setObjectName(QStringLiteral("bladvoorbeeld"));
+    voorbeeld_->setAccessibleName(tr("Voorbeeld van het werkblad"));
+    voorbeeld_->setViewMode(QPrintPreviewWidget::SinglePageView);
+    voorbeeld_->setZoomMode(QPrintPreviewWidget::FitInView);
+    voorbeeld_->setMinimumWidth(280);
+    rij->addWidget(voorbeeld_, 1);
+
+    connect(voorbeeld_, &QPrintPreviewWidget::paintRequested, this, &WerkbladPagina::Teken);
+    connect(keuze_, &InstellingenKeuze::Gewijzigd, this, &WerkbladPagina::Gewijzigd);
+    connect(aantal_, &QSpinBox::valueChanged, this, &WerkbladPagina::Gewijzigd);
+    connect(antwoorden_, &QCheckBox::toggled, this, &WerkbladPagina::Gewijzigd);
+    connect(nummer_, &QSpinBox::valueChanged, this, &WerkbladPagina::Gewijzigd);
+    connect(nieuw, &QPushButton::clicked, this, [this] { nummer_->setValue(int(NieuwBladnummer())); });
+    connect(overnemen, &QPushButton::clicked, this, [this, reeks = std::move(reeks)] { keuze_->Zet(reeks()); });
+    connect(opslaan, &QPushButton::clicked, this, &WerkbladPagina::SlaOp);
+    connect(afdrukken, &QPushButton::clicked, this, &WerkbladPagina::DrukAf);
+
+    {
+        const QSignalBlocker stil1(aantal_), stil2(antwoorden_), stil3(nummer_), stil4(keuze_);
+        aantal_->setValue(onthouden_.Tekst(kOnthoudenAantal).isEmpty() ? kStandaardAantal : onthouden_.Tekst(kOnthoudenAantal).toInt());
+        antwoorden_->setChecked(onthouden_.Schakelaar(kAntwoorden, true));
+        nummer_->setValue(int(NieuwBladnummer()));
+        keuze_->Zet(onthouden_.Instellingen(kInstellingen));
+    }
+    Gewijzigd();
+}
+
+Werkblad WerkbladPagina::Blad() const
+{
+    return blad_;
+}
+
+bool WerkbladPagina::MetAntwoorden() const
+{
+    return antwoorden_->isChecked();
+}
+
+void WerkbladPagina::Gewijzigd()
+{
+    const StartInstellingen s = keuze_->Instellingen();
+    onthouden_.ZetInstellingen(kInstellingen, s);
+    onthouden_.ZetTekst(kOnthoudenAantal, QString::number(aantal_->value()));
+    onthouden_.ZetSchakelaar(kAntwoorden, antwoorden_->isChecked());
+    blad_ = MaakWerkblad(s, aantal_->value(), std::uint32_t(nummer_->value()));
+    voorbeeld_->updatePreview();
+}
+
+void WerkbladPagina::Teken(QPrinter* printer)
+{
+    ZetBladzijde(*printer, blad_.nummer);
+    TekenWerkblad(*printer, blad_, antwoorden_->isChecked());
+}
+
+void WerkbladPagina::SlaOp()
+{
+    const QString begin = onthouden_.Tekst(kMap).isEmpty() ? QDir::homePath() : onthouden_.Tekst(kMap);
+    const QString pad = omgeving_.dialogen.kiesBestand(
+        this, {Bestandsvraag::Soort::Opslaan, tr("Werkblad opslaan als PDF"),
+               QDir(begin).filePath(QStringLiteral("werkblad-%1.pdf").arg(blad_.nummer)), tr("PDF (*.pdf)"),
+               QStringLiteral("pdf")});
+    if (pad.isEmpty())
+        return;
+    onthouden_.ZetTekst(kMap, QFileInfo(pad).absolutePath());
+    // The dialog asked before an existing file is replaced.
+    QString fout = WaaromNietTeSchrijven(pad, true);
+    if (fout.isEmpty())
+        fout = SchrijfPdf(pad, blad_, antwoorden_->isChecked());
+    if (!fout.isEmpty()) {
+        Waarschuw(MetHoofdletter(fout));
+        return;
+    }
+    Meld(tr("Werkblad nr. %1 staat in %2.").arg(blad_.nummer).arg(pad));
+}
+
+void WerkbladPagina::DrukAf()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    ZetBladzijde(printer, blad_.nummer);
+    if (!omgeving_.dialogen.kiesPrinter(this, printer))
+        return;
+    if (!TekenWerkblad(printer, blad_, antwoorden_->isChecked())) {
+        Waarschuw(tr("Het werkblad kon niet afgedrukt worden. Kijk of de printer aan staat en verbonden is."));
+        return;
+    }
+    Meld(tr("Werkblad nr. %1 is naar de printer gestuurd.").arg(blad_.nummer));
+}
+
+void WerkbladPagina::Meld(const QString& tekst)
+{
+    melding_->setText(tekst);
+    emit Gemeld(tekst);
+}
+
+void WerkbladPagina::Waarschuw(const QString& tekst)
+{
+    Meld(tekst);
+    QMessageBox::warning(this, tr("Rekenbrug voor de leerkracht"), tekst);
+}

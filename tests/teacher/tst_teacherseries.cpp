@@ -1,0 +1,592 @@
+// The page "De reeks van deze week" of the teacher's window, driven by its
+// widgets: what it says the child's window makes of each combination of
+// settings against what a real child's window shows for the same draws;
+// the series saved for the class and read back by the child's window as
+// rekenbrug --reeks reads it; a save that fails (no rights, a full disk, a
+// share that is gone) leaves the old file; a pupil computer that starts
+// while the file is written reads the old series or the new one; "Nu
+// proberen" writes no results; and the launcher for the pupil computers.
+#include "TeacherTest.h"
+#include "childwindow/ChildWindow.h"
+#include "support/SettingCombinations.h"
+#include "support/WindowTest.h"
+#include "teacher/Launcher.h"
+#include "teacher/LauncherDialog.h"
+#include "teacher/Remembered.h"
+#include "teacher/Saving.h"
+#include "teacher/SeriesPage.h"
+
+#include <QLabel>
+#include <QDirIterator>
+#include <QFileDialog>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <atomic>
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+
+Q_DECLARE_METATYPE(StartInstellingen)
+
+namespace {
+
+QByteArray Inhoud(const QString& pad)
+{
+    QFile f(pad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(geen bestand)");
+}
+
+void Schrijf(const QString& pad, const QByteArray& inhoud)
+{
+    QFile f(pad);
+    if (!f.open(QIODevice::WriteOnly) || f.write(inhoud) != inhoud.size())
+        qFatal("cannot write %s", qPrintable(pad));
+}
+
+// The limits that the child's window showed for each kind of exercise, in
+// 40 exercises from the start, worked as a child works them: "?!" and OK.
+QMap<QString, QPair<QSet<int>, QSet<int>>> GrenzenInHetVenster(const StartInstellingen& s, QStringList& sommen)
+{
+    RandomizeFrom(1);
+    QMap<QString, QPair<QSet<int>, QSet<int>>> grenzen;
+    {
+        WindowFixture f([&s](TForm1& form) { ZetKlaar(form, s, false); });
+        for (int i = 0; i < 40; ++i) {
+            const bool min = f->Label5->Caption() == QLatin1String("-");
+            auto& g = grenzen[min ? QStringLiteral("aftrekken") : QStringLiteral("optellen")];
+            g.first.insert(f->Max->Text().toInt());
+            g.second.insert(f->Max1->Text().toInt());
+            sommen << QStringLiteral("%1 %2 %3 = %4")
+                          .arg(f->lblTerm1->Caption(), min ? QStringLiteral("\u2212") : QStringLiteral("+"),
+                               f->lblTerm2->Caption(), f->Kontrol5->Caption());
+            f.finish();
+            f.pressOk();
+        }
+    }
+    RandomizeFromClock();
+    return grenzen;
+}
+
+// What the teacher's sentence says the window makes of one limit of one
+// kind of exercise: the values, or nothing when it takes the limit as given.
+QString Gezegd(const QString& verbetering, const QString& soort, const QString& welk)
+{
+    const QRegularExpression deel(QStringLiteral("bij %1 is ([^;.]*)").arg(soort));
+    const QString zin = deel.match(verbetering).captured(1);
+    const QRegularExpression grens(QStringLiteral("het %1 getal kleiner dan ([0-9, of]+) in plaats van").arg(welk));
+    return grens.match(zin).captured(1);
+}
+
+QString Waarden(const QSet<int>& set)
+{
+    QList<int> lijst(set.begin(), set.end());
+    std::sort(lijst.begin(), lijst.end());
+    QStringList tekst;
+    for (int w : lijst)
+        tekst << QString::number(w);
+    const QString laatste = tekst.takeLast();
+    return tekst.isEmpty() ? laatste : tekst.join(QStringLiteral(", ")) + QStringLiteral(" of ") + laatste;
+}
+
+// The rights of a user who is not root: the test's own user, or nobody
+// while the test runs as root (as the real user too, which the checks of
+// access ask for, while root stays the saved one to come back to).
+class AlsIemandAnders
+{
+public:
+    AlsIemandAnders()
+    {
+        if (::geteuid() == 0) {
+            if (::setresuid(65534, 65534, 0) != 0)
+                qFatal("cannot become nobody");
+            wasRoot_ = true;
+        }
+    }
+    ~AlsIemandAnders()
+    {
+        if (wasRoot_ && ::setresuid(0, 0, 0) != 0)
+            qFatal("cannot become root again");
+    }
+
+private:
+    bool wasRoot_ = false;
+};
+
+}  // namespace
+
+class TeacherSeriesTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { EigenInstellingen(instellingen_); }
+    void correctedAsTheChildsWindowCorrects_data();
+    void correctedAsTheChildsWindowCorrects();
+    void savedSeriesOpensTheChildsWindowWithIt_data();
+    void savedSeriesOpensTheChildsWindowWithIt();
+    void showsTheSeriesThatIsOnTheShare();
+    void aFailedSaveLeavesTheOldFile_data();
+    void aFailedSaveLeavesTheOldFile();
+    void aPupilComputerReadsTheOldSeriesOrTheNew();
+    void tryingNowWritesNoResults();
+    void theLauncherIsAValidDesktopEntry_data();
+    void theLauncherIsAValidDesktopEntry();
+    void theLauncherDialogSavesIt();
+    void noLauncherWithoutASeriesFile();
+    void anExistingLauncherIsReplacedOnlyWhenAsked_data();
+    void anExistingLauncherIsReplacedOnlyWhenAsked();
+
+private:
+    QTemporaryDir instellingen_;
+};
+
+void TeacherSeriesTest::correctedAsTheChildsWindowCorrects_data()
+{
+    QTest::addColumn<QString>("opties");
+    for (const Instellingencombinatie& c : Instellingencombinaties())
+        QTest::newRow(c.naam) << c.opties;
+}
+
+// The teacher's sentence names each limit that the child's window draws
+// below instead of the one asked, with every value it takes, and says
+// nothing when the window takes them as given; the examples are the
+// child's own first exercises.
+void TeacherSeriesTest::correctedAsTheChildsWindowCorrects()
+{
+    QFETCH(QString, opties);
+    NoMessageBoxes geenFouten;
+    const StartInstellingen s = UitOpties(opties).instellingen;
+    LeerkrachtFixture t;
+    t.zet(QStringLiteral("instellingen"), s);
+    auto* verbeteringVak = t.vind<QLabel>(QStringLiteral("verbetering"));
+    const QString verbetering = verbeteringVak->text();
+
+    QStringList sommen;
+    const auto grenzen = GrenzenInHetVenster(s, sommen);
+    bool verbeterd = false;
+    for (auto it = grenzen.begin(); it != grenzen.end(); ++it) {
+        const std::pair<const char*, const QSet<int>*> termen[] = {{"eerste", &it->first}, {"tweede", &it->second}};
+        for (const auto& [welk, waarden] : termen) {
+            const int gevraagd = QString::fromLatin1(welk) == QLatin1String("eerste") ? s.term1Grens : s.term2Grens;
+            const bool anders = *waarden != QSet<int>{gevraagd};
+            verbeterd = verbeterd || anders;
+            QCOMPARE(Gezegd(verbetering, it.key(), QString::fromLatin1(welk)), anders ? Waarden(*waarden) : QString());
+        }
+    }
+    QCOMPARE(verbeteringVak->isVisibleTo(&t.venster()), verbeterd);
+    const QString voorbeelden = t.vind<QLabel>(QStringLiteral("voorbeelden"))->text();
+    for (int i = 0; i < 4; ++i)
+        QVERIFY2(voorbeelden.contains(sommen[i]), qPrintable(voorbeelden + " / " + sommen[i]));
+}
+
+void TeacherSeriesTest::savedSeriesOpensTheChildsWindowWithIt_data()
+{
+    QTest::addColumn<QString>("opties");
+    QTest::addColumn<bool>("vergrendeld");
+    QTest::newRow("the guide's series, locked")
+        << "--bewerking aftrekken --term1-kleiner-dan 50 --term2-kleiner-dan 50 --term2-tientallen" << true;
+    QTest::newRow("both, whole tens, layout 2, open")
+        << "--term1-kleiner-dan 20 --term2-kleiner-dan 60 --bewerking beide --term1-tientallen --term2-tientallen "
+           "--model 2"
+        << false;
+    QTest::newRow("the designed window") << "" << false;
+}
+
+// Saved for the class and read back as a pupil computer's launcher reads
+// it: the same settings and lock, and the child's window that they open is
+// the one that the same settings give on the command line.
+void TeacherSeriesTest::savedSeriesOpensTheChildsWindowWithIt()
+{
+    QFETCH(QString, opties);
+    QFETCH(bool, vergrendeld);
+    NoMessageBoxes geenFouten;
+    QTemporaryDir klas;
+    const QString reeks = klas.filePath(QStringLiteral("reeks.txt"));
+    const StartInstellingen s = UitOpties(opties).instellingen;
+    LeerkrachtFixture t;
+    t.typ(QStringLiteral("reeksbestand"), reeks);
+    t.zet(QStringLiteral("instellingen"), s, vergrendeld);
+    Antwoorder antwoorder;
+    t.klik(QStringLiteral("opslaan"));
+    QCOMPARE(antwoorder.teksten, QStringList());
+    QVERIFY2(t.vind<QLabel>(QStringLiteral("melding"))->text().startsWith(QLatin1String("De reeks is bewaard in")),
+             qPrintable(t.vind<QLabel>(QStringLiteral("melding"))->text()));
+
+    const Opdracht gelezen = LeesOpdrachtregel({QStringLiteral("rekenbrug"), QStringLiteral("--reeks"), reeks});
+    QCOMPARE(gelezen.fout, QString());
+    QCOMPARE(gelezen.wijze, Opdracht::Wijze::Venster);
+    QVERIFY(gelezen.instellingen == s);
+    QCOMPARE(gelezen.vergrendeld, vergrendeld);
+    QCOMPARE(gelezen.verbeteringen, QStringList());
+
+    // The child's window from the file, and from the command line.
+    const auto bar = [](const WindowFixture& f) {
+        QStringList gezien{f->Max->Text(), f->Max1->Text()};
+        for (const char* naam : {"Optellen", "Aftrekken", "OptellenEnAftrekken", "Model1", "Model2"})
+            gezien << QString::number(f->Find<TRadioButton>(naam)->Checked());
+        for (const char* naam : {"Term1AlleenTientallen", "Term2AlleenTientallen"})
+            gezien << QString::number(f->Find<TCheckBox>(naam)->Checked());
+        gezien << QString::number(f->Max->focusPolicy() == Qt::NoFocus);
+        return gezien;
+    };
+    const Opdracht opdrachtregel = UitOpties(opties + (vergrendeld ? QStringLiteral(" --vergrendeld") : QString()));
+    RandomizeFrom(5);
+    const WindowFixture uitBestand([&](TForm1& f) { ZetKlaar(f, gelezen.instellingen, gelezen.vergrendeld); });
+    RandomizeFrom(5);
+    const WindowFixture uitOpdracht([&](TForm1& f) { ZetKlaar(f, opdrachtregel.instellingen, opdrachtregel.vergrendeld); });
+    RandomizeFromClock();
+    QCOMPARE(bar(uitBestand), bar(uitOpdracht));
+    QCOMPARE(uitBestand.exerciseShown(), uitOpdracht.exerciseShown());
+}
+
+// The window opens with the series that the pupil computers have now.
+void TeacherSeriesTest::showsTheSeriesThatIsOnTheShare()
+{
+    QTemporaryDir klas;
+    const QString reeks = klas.filePath(QStringLiteral("reeks.txt"));
+    Schrijf(reeks, "# met de hand\n--bewerking beide\n--term1-kleiner-dan 70\n--model 2\n");
+    QSettings onthouden(QStringLiteral("rekenbrug"), QStringLiteral("leerkracht"));
+    onthouden.clear();
+    onthouden.setValue(QStringLiteral("reeks/bestand"), reeks);
+    onthouden.sync();
+    Leerkrachtomgeving omgeving;
+    omgeving.leesReeks = LeesReeks;
+    LeerkrachtVenster venster(omgeving);
+    auto* pagina = venster.findChild<ReeksPagina*>(QStringLiteral("reeksPagina"));
+    QVERIFY(pagina);
+    StartInstellingen verwacht;
+    verwacht.bewerking = Bewerking::OptellenEnAftrekken;
+    verwacht.term1Grens = 70;
+    verwacht.model = 2;
+    QVERIFY(pagina->Instellingen() == verwacht);
+    QVERIFY(!venster.findChild<QCheckBox*>(QStringLiteral("vergrendeld"))->isChecked());
+    const QString melding = venster.findChild<QLabel*>(QStringLiteral("melding"))->text();
+    QVERIFY2(melding.startsWith(QStringLiteral("Dit is de reeks die nu in %1 staat").arg(reeks)), qPrintable(melding));
+}
+
+void TeacherSeriesTest::aFailedSaveLeavesTheOldFile_data()
+{
+    QTest::addColumn<QString>("fout");
+    QTest::addColumn<QString>("gezegd");
+    QTest::newRow("no rights") << "rechten" << "Je mag niet schrijven in de map";
+    QTest::newRow("a full disk") << "vol" << "het schrijven mislukte. Is de schijf vol";
+    QTest::newRow("the share is gone") << "weg" << "is niet te vinden. Is de schijf van de school verbonden?";
+    QTest::newRow("a read-only series") << "alleen-lezen" << "mag niet veranderd worden";
+}
+
+// Each failure is one Dutch message in the window, and the series that the
+// pupil computers read stays as it was, with no file left beside it.
+void TeacherSeriesTest::aFailedSaveLeavesTheOldFile()
+{
+    QFETCH(QString, fout);
+    QFETCH(QString, gezegd);
+    QTemporaryDir basis;
+    QVERIFY(QFile::setPermissions(basis.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                                    QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther |
+                                                    QFile::ExeOther));
+    const QString map = basis.filePath(QStringLiteral("klas"));
+    QVERIFY(QDir().mkpath(map));
+    const QString reeks = map + QStringLiteral("/reeks.txt");
+    const QByteArray oud = "--bewerking aftrekken\n--term1-kleiner-dan 50\n";
+    Schrijf(reeks, oud);
+    LeerkrachtFixture t;
+    t.typ(QStringLiteral("reeksbestand"), reeks);
+    t.zet(QStringLiteral("instellingen"), UitOpties("--bewerking beide --model 2").instellingen, true);
+    Antwoorder antwoorder;
+    {
+        std::unique_ptr<AlsIemandAnders> iemandAnders;
+        rlimit was{};
+        if (fout == QLatin1String("rechten")) {
+            QVERIFY(QFile::setPermissions(map, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
+            ::chmod(QFile::encodeName(reeks).constData(), 0666);
+            iemandAnders = std::make_unique<AlsIemandAnders>();
+        } else if (fout == QLatin1String("vol")) {
+            // A file may grow no further than a few bytes, as on a full disk.
+            std::signal(SIGXFSZ, SIG_IGN);
+            ::getrlimit(RLIMIT_FSIZE, &was);
+            rlimit klein = was;
+            klein.rlim_cur = 16;
+            ::setrlimit(RLIMIT_FSIZE, &klein);
+        } else if (fout == QLatin1String("weg")) {
+            QVERIFY(QDir(map).removeRecursively());
+        } else {
+            ::chmod(QFile::encodeName(map).constData(), 0777);
+            QVERIFY(QFile::setPermissions(reeks, QFile::ReadOwner | QFile::ReadOther));
+            iemandAnders = std::make_unique<AlsIemandAnders>();
+        }
+        t.klik(QStringLiteral("opslaan"));
+        if (fout == QLatin1String("vol"))
+            ::setrlimit(RLIMIT_FSIZE, &was);
+    }
+    QCOMPARE(antwoorder.teksten.size(), 1);
+    QVERIFY2(antwoorder.teksten.first().contains(gezegd), qPrintable(antwoorder.teksten.first()));
+    QVERIFY2(antwoorder.teksten.first().contains(QLatin1String("niet bewaard")) ||
+                 antwoorder.teksten.first().contains(QLatin1String("niet veranderd")),
+             qPrintable(antwoorder.teksten.first()));
+    if (fout == QLatin1String("weg")) {
+        QVERIFY(!QFileInfo::exists(map));
+        return;
+    }
+    QFile::setPermissions(map, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QCOMPARE(Inhoud(reeks), oud);
+    QCOMPARE(QDir(map).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("reeks.txt")});
+}
+
+// While the teacher saves one series after another, a pupil computer that
+// starts reads one of them whole, never half of one and never none.
+void TeacherSeriesTest::aPupilComputerReadsTheOldSeriesOrTheNew()
+{
+    QTemporaryDir klas;
+    const QString reeks = klas.filePath(QStringLiteral("reeks.txt"));
+    StartInstellingen een, twee;
+    een.bewerking = Bewerking::Aftrekken;
+    een.term1Grens = 50;
+    twee.term2Tientallen = true;
+    twee.model = 2;
+    // Long comments make each write take long enough to be met halfway.
+    const QStringList lang(200, QStringLiteral("Een regel uitleg voor wie het bestand opent, om het groot te maken."));
+    const QByteArray teksten[] = {ReeksTekst(een, true, lang), ReeksTekst(twee, false, lang)};
+    QCOMPARE(BewaarVeilig(reeks, teksten[0], QStringLiteral("De reeks")), QString());
+
+    std::atomic_bool klaar = false;
+    std::thread leraar([&] {
+        for (int i = 1; i <= 300; ++i)
+            if (!BewaarVeilig(reeks, teksten[i % 2], QStringLiteral("De reeks")).isEmpty())
+                qFatal("a save failed");
+        klaar = true;
+    });
+    int gelezen = 0;
+    QSet<int> gezien;
+    while (!klaar) {
+        const GelezenReeks r = LeesReeks(reeks);
+        QCOMPARE(r.fout, QString());
+        QVERIFY((r.instellingen == een && r.vergrendeld) || (r.instellingen == twee && !r.vergrendeld));
+        gezien.insert(r.instellingen == een ? 1 : 2);
+        ++gelezen;
+    }
+    leraar.join();
+    QVERIFY(gelezen > 20);
+    QCOMPARE(gezien.size(), 2);
+}
+
+// "Nu proberen" opens the child's window with the settings shown, and it
+// keeps nothing: no file in the home folder, the data folders or the
+// working folder, and no results option on its command line.
+void TeacherSeriesTest::tryingNowWritesNoResults()
+{
+    QTemporaryDir thuis, werk;
+    const QByteArray wasThuis = qgetenv("HOME");
+    const QString wasWerk = QDir::currentPath();
+    qputenv("HOME", QFile::encodeName(thuis.path()));
+    for (const char* xdg : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"})
+        qputenv(xdg, QFile::encodeName(thuis.filePath(QString::fromLatin1(xdg))));
+    QDir::setCurrent(werk.path());
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    {
+        LeerkrachtFixture t;
+        t.zet(QStringLiteral("instellingen"), UitOpties("--bewerking aftrekken --model 2").instellingen, true);
+        NoMessageBoxes geenFouten;
+        Antwoorder antwoorder;
+        t.klik(QStringLiteral("proberen"));
+        QCOMPARE(antwoorder.teksten, QStringList());
+        auto* pagina = t.vind<ReeksPagina>(QStringLiteral("reeksPagina"));
+        const pid_t kind = pid_t(pagina->Proefproces());
+        QVERIFY(kind > 0);
+        QFile opdracht(QStringLiteral("/proc/%1/cmdline").arg(kind));
+        QVERIFY(opdracht.open(QIODevice::ReadOnly));
+        const QList<QByteArray> argumenten = opdracht.readAll().split('\0');
+        QVERIFY(argumenten.contains("--bewerking") && argumenten.contains("aftrekken") && argumenten.contains("--vergrendeld"));
+        QVERIFY(!argumenten.contains("--resultaten"));
+        // The child works for a while; then the window is closed.
+        QTest::qWait(1500);
+        QCOMPARE(::kill(kind, 0), 0);
+        ::kill(kind, SIGTERM);
+    }
+    QDir::setCurrent(wasWerk);
+    qputenv("HOME", wasThuis);
+    QStringList gemaakt;
+    for (const QTemporaryDir* map : {&thuis, &werk}) {
+        QDirIterator it(map->path(), QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+        // The font library may keep a cache of the fonts it found; that is
+        // no work of the program's.
+        while (it.hasNext())
+            if (const QString pad = it.next(); !pad.contains(QLatin1String("/fontconfig/")))
+                gemaakt << pad;
+    }
+    // The teacher's window keeps its own choices elsewhere (the test's
+    // folder); what is here came from the child's window.
+    QCOMPARE(gemaakt, QStringList());
+}
+
+void TeacherSeriesTest::theLauncherIsAValidDesktopEntry_data()
+{
+    QTest::addColumn<QString>("reeks");
+    QTest::addColumn<QString>("resultaten");
+    QTest::newRow("plain") << "/klas/reeks.txt" << "/klas";
+    QTest::newRow("blanks and an accent") << "/srv/school/groep 4 (juf Eefje)/reeks.txt" << "/srv/school/groep 4 (juf Eefje)";
+    QTest::newRow("quotes, a dollar, a percent, a backslash") << "/klas/\"a\" $b 100%/re\\eks.txt" << "";
+}
+
+// The launcher that the window saves passes desktop-file-validate, and its
+// Exec line, unquoted as the desktop's launcher unquotes it, gives the
+// program the arguments of the command shown.
+void TeacherSeriesTest::theLauncherIsAValidDesktopEntry()
+{
+    QFETCH(QString, reeks);
+    QFETCH(QString, resultaten);
+    if (QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate")).isEmpty())
+        QSKIP("desktop-file-utils is not installed (scripts/packages.sh lists it for the tests)");
+    QTemporaryDir map;
+    const QString pad = map.filePath(QStringLiteral("rekenbrug-klas.desktop"));
+    const Starter starter{QStringLiteral("Rekenbrug: groep 4"), reeks, resultaten, true, true};
+    QCOMPARE(BewaarVeilig(pad, AlsDesktopbestand(starter), QStringLiteral("De starter")), QString());
+    QProcess valideer;
+    valideer.start(QStringLiteral("desktop-file-validate"), {pad});
+    QVERIFY(valideer.waitForFinished());
+    QCOMPARE(QString::fromUtf8(valideer.readAll()), QString());
+    QCOMPARE(valideer.exitCode(), 0);
+
+    // The Exec value, its escapes undone, then split as the desktop entry
+    // format says: words, double quotes, and a backslash before " ` $ \.
+    QString exec;
+    for (const QString& regel : QString::fromUtf8(Inhoud(pad)).split(u'\n'))
+        if (regel.startsWith(QLatin1String("Exec=")))
+            exec = regel.mid(5).replace(QLatin1String("\\\\"), QLatin1String("\\"));
+    QStringList woorden;
+    QString woord;
+    bool binnen = false, begonnen = false;
+    for (qsizetype i = 0; i < exec.size(); ++i) {
+        const QChar c = exec[i];
+        if (binnen && c == u'\\') {
+            woord += exec[++i];
+        } else if (c == u'"') {
+            binnen = !binnen;
+            begonnen = true;
+        } else if (c == u' ' && !binnen) {
+            if (begonnen || !woord.isEmpty())
+                woorden << woord;
+            woord.clear();
+            begonnen = false;
+        } else {
+            woord += c;
+        }
+    }
+    woorden << woord;
+    for (QString& w : woorden)
+        w.replace(QLatin1String("%%"), QLatin1String("%"));
+    QCOMPARE(woorden, QStringList{QStringLiteral("rekenbrug")} + StarterArgumenten(starter));
+}
+
+// "Starter voor de leerlingcomputers" shows the command and saves the
+// launcher where the teacher chooses.
+void TeacherSeriesTest::theLauncherDialogSavesIt()
+{
+    QTemporaryDir klas, bureau;
+    const QString reeks = klas.filePath(QStringLiteral("reeks.txt"));
+    LeerkrachtFixture t;
+    t.typ(QStringLiteral("reeksbestand"), reeks);
+    t.typ(QStringLiteral("resultatenMap"), klas.path());
+    t.antwoord = bureau.filePath(QStringLiteral("rekenbrug-klas.desktop"));
+    QString opdracht;
+    QStringList gemeld;
+    QTimer::singleShot(100, [&] {
+        auto* dialoog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialoog && dialoog->objectName() == QLatin1String("starterDialoog"));
+        opdracht = dialoog->findChild<QLineEdit*>(QStringLiteral("opdracht"))->text();
+        Antwoorder antwoorder;
+        QTest::mouseClick(dialoog->findChild<QAbstractButton*>(QStringLiteral("slaStarterOp")), Qt::LeftButton);
+        gemeld = antwoorder.teksten;
+        dialoog->reject();
+    });
+    t.klik(QStringLiteral("starter"));
+    QCOMPARE(opdracht, QStringLiteral("rekenbrug --reeks %1 --resultaten %2 --kies-leerling --vergrendeld")
+                           .arg(reeks, klas.path()));
+    QCOMPARE(gemeld.size(), 1);
+    QVERIFY2(gemeld.first().startsWith(QStringLiteral("De starter is bewaard als %1").arg(t.antwoord)),
+             qPrintable(gemeld.first()));
+    QVERIFY(Inhoud(t.antwoord).contains("Exec=rekenbrug --reeks "));
+    QCOMPARE(t.gevraagd.last().soort, Bestandsvraag::Soort::Opslaan);
+    QCOMPARE(t.gevraagd.last().achtervoegsel, QStringLiteral("desktop"));
+}
+
+// Before a series file is chosen there is no command to copy and no
+// launcher to save, only what to do first.
+void TeacherSeriesTest::noLauncherWithoutASeriesFile()
+{
+    Onthouden onthouden;
+    StarterDialoog dialoog(QString(), QStringLiteral("/klas"), StandaardDialogen(), onthouden);
+    auto* opdracht = dialoog.findChild<QLineEdit*>(QStringLiteral("opdracht"));
+    QCOMPARE(opdracht->text(), QString());
+    QVERIFY(opdracht->placeholderText().startsWith(QLatin1String("Kies eerst het reeksbestand")));
+    QCOMPARE(dialoog.findChild<QPlainTextEdit*>(QStringLiteral("desktopbestand"))->toPlainText(), QString());
+    QVERIFY(!dialoog.findChild<QAbstractButton*>(QStringLiteral("kopieer"))->isEnabled());
+    QVERIFY(!dialoog.findChild<QAbstractButton*>(QStringLiteral("slaStarterOp"))->isEnabled());
+}
+
+void TeacherSeriesTest::anExistingLauncherIsReplacedOnlyWhenAsked_data()
+{
+    QTest::addColumn<QMessageBox::StandardButton>("antwoord");
+    QTest::newRow("replace it") << QMessageBox::Yes;
+    QTest::newRow("keep the old one") << QMessageBox::No;
+}
+
+// Saved with the desktop's own save dialog over a launcher that is already
+// there: the teacher is asked first, and only a yes replaces it.
+void TeacherSeriesTest::anExistingLauncherIsReplacedOnlyWhenAsked()
+{
+    QFETCH(QMessageBox::StandardButton, antwoord);
+    QTemporaryDir klas, bureau;
+    const QString pad = bureau.filePath(QStringLiteral("rekenbrug-klas.desktop"));
+    const QByteArray oud = "[Desktop Entry]\nType=Application\nName=De starter van vorig jaar\nExec=rekenbrug\n";
+    Schrijf(pad, oud);
+    Onthouden onthouden;
+    onthouden.ZetTekst(QStringLiteral("starter/map"), bureau.path());
+    const Dialogen dialogen = StandaardDialogen();
+    StarterDialoog dialoog(klas.filePath(QStringLiteral("reeks.txt")), klas.path(), dialogen, onthouden);
+    dialoog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialoog));
+
+    // The save dialog: the launcher's name typed, Enter, and when the
+    // dialog stays open after a no, cancelled.
+    int bestandsdialogen = 0;
+    QTimer klok;
+    QObject::connect(&klok, &QTimer::timeout, [&] {
+        auto* kiezer = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!kiezer)
+            return;
+        if (bestandsdialogen++ > 0) {
+            kiezer->reject();
+            return;
+        }
+        auto* naam = kiezer->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        QVERIFY(naam);
+        naam->setFocus();
+        naam->selectAll();
+        QTest::keyClicks(naam, QFileInfo(pad).fileName());
+        QTest::keyClick(naam, Qt::Key_Return);
+    });
+    klok.start(20);
+    Antwoorder antwoorder(antwoord);
+    QTest::mouseClick(dialoog.findChild<QAbstractButton*>(QStringLiteral("slaStarterOp")), Qt::LeftButton);
+    klok.stop();
+
+    QVERIFY(!antwoorder.teksten.isEmpty());
+    QVERIFY2(antwoorder.teksten.first().contains(QFileInfo(pad).fileName()), qPrintable(antwoorder.teksten.first()));
+    if (antwoord == QMessageBox::No) {
+        QCOMPARE(antwoorder.teksten.size(), 1);
+        QCOMPARE(Inhoud(pad), oud);
+    } else {
+        QCOMPARE(antwoorder.teksten.size(), 2);
+        QVERIFY2(antwoorder.teksten.last().startsWith(QLatin1String("De starter is bewaard als")),
+                 qPrintable(antwoorder.teksten.last()));
+        QCOMPARE(Inhoud(pad), AlsDesktopbestand(dialoog.Gekozen()));
+    }
+    QCOMPARE(QDir(bureau.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(pad).fileName()});
+}
+
+QTEST_MAIN(TeacherSeriesTest)
+#include "tst_teacherseries.moc"
