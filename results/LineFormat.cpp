@@ -184,7 +184,7 @@ QByteArray Bestandskop()
 
 QByteArray AlsRegel(const Oefenregel& r)
 {
-    const Instelling& s = r.instelling;
+    const Balkstand& s = r.instelling;
     QStringList cellen{r.datum.toString(Qt::ISODate),
                        r.tijd.toString(QStringLiteral("HH:mm:ss")),
                        r.leerling,

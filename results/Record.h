@@ -38,7 +38,7 @@ struct Moment
 };
 
 // The settings bar as the exercise was made.
-struct Instelling
+struct Balkstand
 {
     int grensTerm1 = 10;
     int grensTerm2 = 10;
@@ -46,7 +46,7 @@ struct Instelling
     bool tientallenTerm2 = false;
     QString bewerkingen = QStringLiteral("optellen");  // "optellen", "aftrekken" or "optellen en aftrekken"
     int model = 1;
-    friend bool operator==(const Instelling&, const Instelling&) = default;
+    friend bool operator==(const Balkstand&, const Balkstand&) = default;
 };
 
 struct Oefenregel
@@ -59,7 +59,7 @@ struct Oefenregel
     QTime tijd;  // when "?!" was clicked, or when the exercise was left
     QString leerling;
     QString computer;
-    Instelling instelling;
+    Balkstand instelling;
     int term1 = 0;
     bool min = false;  // the operation: "plus" or "min"
     int term2 = 0;

@@ -49,7 +49,7 @@ private slots:
         QVERIFY(!r.eersteVraag.gezien);
         QVERIFY(r.afronden.gezien);
         QCOMPARE(r.leerling, QStringLiteral("Anna"));
-        QCOMPARE(r.instelling, (Instelling{10, 10, false, false, QStringLiteral("optellen"), 1}));
+        QCOMPARE(r.instelling, (Balkstand{10, 10, false, false, QStringLiteral("optellen"), 1}));
         QVERIFY(r.id.startsWith(u'r'));
         // Every field that the exercise shows is right, the others n.v.t.
         for (int veld = 0; veld < kVelden; ++veld) {
