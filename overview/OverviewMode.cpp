@@ -2,11 +2,12 @@
 
 #include "overview/OverviewPdf.h"
 #include "overview/OverviewText.h"
+#include "paper/PaperFile.h"
 #include "results/LineFormat.h"
+#include "results/Names.h"
 #include "results/ResultFiles.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
 #include <algorithm>
 
 using namespace regelindeling;
@@ -46,11 +47,7 @@ QString SchrijfCsv(const QString& map, const QString& pad, const Periode& period
         inhoud += "\r\n";
         ++aantal;
     });
-    QSaveFile bestand(pad);
-    if (!bestand.open(QIODevice::WriteOnly) || bestand.write(inhoud) != inhoud.size() || !bestand.flush() ||
-        !bestand.commit())
-        return QStringLiteral("het schrijven van %1 is mislukt (is de schijf vol?); er is niets veranderd.").arg(pad);
-    return {};
+    return SchrijfHeel(pad, inhoud);
 }
 
 }  // namespace
@@ -90,11 +87,13 @@ Uitkomst Overzicht(const OverzichtVraag& vraag)
     const Perioden perioden = PeriodenVoor(vraag);
     if (!perioden.fout.isEmpty())
         return KanNiet(perioden.fout);
-    if (vraag.leerling.trimmed().isEmpty() && !vraag.leerling.isEmpty())
-        return KanNiet(QStringLiteral("--leerling zonder naam; geef de naam van een kind."));
-    for (const auto& [pad, optie] : {std::pair{vraag.pdf, QStringLiteral("pdf")}, std::pair{vraag.csv, QStringLiteral("csv")}})
+    if (!vraag.leerling.isEmpty())
+        if (const QString fout = WaaromGeenNaam(vraag.leerling, QStringLiteral("leerling")); !fout.isEmpty())
+            return KanNiet(fout);
+    for (const auto& [pad, voorbeeld] : {std::pair{vraag.pdf, QStringLiteral("overzicht.pdf")},
+                                         std::pair{vraag.csv, QStringLiteral("resultaten.csv")}})
         if (!pad.isEmpty())
-            if (const QString fout = WaaromNietTeSchrijven(pad, vraag.overschrijven, optie); !fout.isEmpty())
+            if (const QString fout = WaaromNietTeSchrijven(pad, vraag.overschrijven, voorbeeld); !fout.isEmpty())
                 return KanNiet(fout);
     if (!vraag.pdf.isEmpty() && QFileInfo(vraag.pdf).absoluteFilePath() == QFileInfo(vraag.csv).absoluteFilePath())
         return KanNiet(QStringLiteral("--pdf en --csv noemen hetzelfde bestand."));

@@ -1,37 +1,27 @@
 #include "overview/OverviewPdf.h"
 
-#include <QFont>
-#include <QFontMetricsF>
-#include <QPageLayout>
+#include "paper/Paper.h"
+#include "paper/PaperFile.h"
+
 #include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPdfWriter>
-#include <QSaveFile>
 #include <algorithm>
 
 namespace {
 
-constexpr QSizeF kA4{210, 297};
 constexpr qreal kMarge = 15;
 constexpr qreal kBreedte = kA4.width() - 2 * kMarge;
 constexpr qreal kOnder = kA4.height() - kMarge;
 
-const QColor kZwart(0, 0, 0);
 const QColor kNavy(0, 0, 128);
-const QColor kGrijs(100, 100, 100);
 const QColor kBalkKleur(120, 160, 220);
 const QColor kFoutKleur(220, 90, 80);
 const QColor kGoedKleur(40, 130, 60);
-const QColor kLijnKleur(200, 200, 200);
 
+// The overview's typeface, at a size in points.
 QFont Letter(qreal punten, bool vet = false, bool schuin = false)
 {
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPointSizeF(punten);
-    font.setBold(vet);
-    font.setItalic(schuin);
-    font.setHintingPreference(QFont::PreferNoHinting);
-    return font;
+    return ::Letter(QStringLiteral("Liberation Sans"), punten, vet, schuin);
 }
 
 // Places in millimetres from the top-left corner of the page, writes text
@@ -244,20 +234,6 @@ bool TekenOverzicht(QPagedPaintDevice& apparaat, const std::optional<Klaspagina>
 QString SchrijfOverzichtPdf(const QString& pad, const std::optional<Klaspagina>& klas,
                             const QList<Kindpagina>& kinderen)
 {
-    QSaveFile bestand(pad);
-    if (!bestand.open(QIODevice::WriteOnly))
-        return QStringLiteral("%1 kan niet geschreven worden.").arg(pad);
-    bool getekend = false;
-    {
-        QPdfWriter pdf(&bestand);
-        pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
-        pdf.setTitle(QStringLiteral("Rekenbrug: overzicht"));
-        pdf.setCreator(QStringLiteral("Rekenbrug"));
-        getekend = TekenOverzicht(pdf, klas, kinderen);
-    }
-    // Flushed first: a write that fails while the buffer is emptied on
-    // closing is not seen by commit(), which would put half a file in place.
-    if (!getekend || !bestand.flush() || !bestand.commit())
-        return QStringLiteral("het schrijven van %1 is mislukt (is de schijf vol?); er is niets veranderd.").arg(pad);
-    return {};
+    return SchrijfA4Pdf(pad, QStringLiteral("Rekenbrug: overzicht"),
+                        [&](QPagedPaintDevice& pdf) { return TekenOverzicht(pdf, klas, kinderen); });
 }

@@ -74,9 +74,9 @@ Uitkomst VerwijderLeerling(const VerwijderVraag& vraag)
 {
     if (const QString fout = WaaromGeenMap(vraag.map); !fout.isEmpty())
         return KanNiet(fout);
+    if (const QString fout = WaaromGeenNaam(vraag.leerling, QStringLiteral("verwijder-leerling")); !fout.isEmpty())
+        return KanNiet(fout);
     const QString map = VeiligeNaam(vraag.leerling);
-    if (map.isEmpty())
-        return KanNiet(QStringLiteral("--verwijder-leerling zonder naam; geef de naam van een kind."));
     const QString pad = QDir(vraag.map).filePath(map);
     if (!QFileInfo(pad).isDir())
         return {0, QStringLiteral("Er zijn geen resultaten van %1 in %2; er is niets verwijderd.\n").arg(vraag.leerling, vraag.map), {}};
@@ -118,10 +118,11 @@ Uitkomst RuimOp(const OpruimVraag& vraag)
     if (const QString fout = WaaromGeenMap(vraag.map); !fout.isEmpty())
         return KanNiet(fout);
     QDate grens = BeginSchooljaar(vraag.vandaag);
-    if (!vraag.tot.isEmpty()) {
+    if (vraag.tot != kDitSchooljaar) {
         const std::optional<QDate> dag = LeesDatum(vraag.tot);
         if (!dag)
-            return KanNiet(QStringLiteral("--opruimen-tot %1 is geen datum; schrijf een datum als 1-8-2026.").arg(vraag.tot));
+            return KanNiet(QStringLiteral("--opruimen-tot %1 is geen datum; schrijf een datum als 1-8-2026, of %2.")
+                               .arg(vraag.tot, kDitSchooljaar));
         grens = *dag;
     }
 
@@ -153,7 +154,9 @@ Uitkomst RuimOp(const OpruimVraag& vraag)
         return {0, QStringLiteral("Er zijn geen oefeningen van vóór %1 in %2; er is niets verwijderd.\n")
                        .arg(DatumTekst(grens), vraag.map),
                 {}};
-    const QString helemaalWeg = QStringLiteral(" (%1 daarvan gaan helemaal weg)").arg(helemaal);
+    const QString helemaalWeg = QStringLiteral(" (%1 daarvan %2 helemaal weg)")
+                                    .arg(helemaal)
+                                    .arg(helemaal == 1 ? QStringLiteral("gaat") : QStringLiteral("gaan"));
     if (!vraag.ja)
         return {kKanNiet, QStringLiteral("Verwijderd zou worden: %1%2.\n").arg(wat, helemaalWeg),
                 {VraagJa(QStringLiteral("deze oefeningen"))}};

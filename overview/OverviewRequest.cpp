@@ -61,22 +61,6 @@ Perioden PeriodenVoor(const OverzichtVraag& vraag)
     return p;
 }
 
-QString WaaromNietTeSchrijven(const QString& pad, bool overschrijven, const QString& optie)
-{
-    const QFileInfo bestand(pad);
-    if (bestand.isDir())
-        return QStringLiteral("%1 is een map; geef bij --%2 de naam van een bestand.").arg(pad, optie);
-    if (bestand.exists() && !overschrijven)
-        return QStringLiteral("%1 bestaat al; kies een andere naam, of geef --overschrijven om het te vervangen.")
-            .arg(pad);
-    const QFileInfo map(bestand.absolutePath());
-    if (!map.isDir())
-        return QStringLiteral("de map %1 bestaat niet.").arg(bestand.path());
-    if (!map.isWritable())
-        return QStringLiteral("in de map %1 mag niet geschreven worden.").arg(bestand.path());
-    return {};
-}
-
 QString WaaromGeenMap(const QString& map)
 {
     const QFileInfo info(map);

@@ -33,11 +33,16 @@ struct VerwijderVraag
     QDate vandaag = QDate::currentDate();
 };
 
-// rekenbrug --opruimen-tot [DATUM] --overzicht MAP [--ja]
+// What --opruimen-tot takes for its default, every line from before this
+// school year, that is up to the end of the last one. (An option's value
+// cannot be left out, so the default has a word.)
+inline const QString kDitSchooljaar = QStringLiteral("dit-schooljaar");
+
+// rekenbrug --opruimen-tot DATUM|dit-schooljaar --overzicht MAP [--ja]
 struct OpruimVraag
 {
     QString map;
-    QString tot;  // empty: the end of the last school year
+    QString tot = kDitSchooljaar;  // a date, or kDitSchooljaar
     bool ja = false;
     QDate vandaag = QDate::currentDate();
 };
@@ -70,9 +75,6 @@ Perioden PeriodenVoor(const OverzichtVraag& vraag);
 
 // The first day of the school year that `dag` falls in (1 August).
 QDate BeginSchooljaar(QDate dag);
-
-// Why a file cannot be written to `pad`, as one line; empty when it can.
-QString WaaromNietTeSchrijven(const QString& pad, bool overschrijven, const QString& optie);
 
 // Why MAP cannot be read for an overview; empty when it can.
 QString WaaromGeenMap(const QString& map);

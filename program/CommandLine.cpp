@@ -2,6 +2,7 @@
 
 #include "program/QtDutch.h"
 #include "program/Terminal.h"
+#include "results/Names.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -38,9 +39,42 @@ const std::array<Instelling, 2> kVensterOpties{{
 }};
 const Instelling kLeerkrachtOptie{kLeerkracht, true, {}};
 
-const std::array<Groep, 4>& Groepen()
+// The results of the window, and the overview of them with the removals.
+const QString kOverzicht = QStringLiteral("overzicht");
+const QString kVan = QStringLiteral("van");
+const QString kTot = QStringLiteral("tot");
+const QString kPdf = QStringLiteral("pdf");
+const QString kCsv = QStringLiteral("csv");
+const QString kVerwijderLeerling = QStringLiteral("verwijder-leerling");
+const QString kOpruimenTot = QStringLiteral("opruimen-tot");
+const QString kJa = QStringLiteral("ja");
+
+const std::array<Instelling, 3> kResultaatOpties{{
+    {kResultaten, false, {}},
+    {kLeerling, false, {}},
+    {kKiesLeerling, true, {}},
+}};
+const std::array<Instelling, 8> kOverzichtOpties{{
+    {kOverzicht, false, {}},
+    {kVan, false, {}},
+    {kTot, false, {}},
+    {kPdf, false, {}},
+    {kCsv, false, {}},
+    {kVerwijderLeerling, false, {}},
+    {kOpruimenTot, false, {}},
+    {kJa, true, {}},
+}};
+
+// What a value is, as the help names it; a value of blanks alone is
+// refused by a line that says what it should have been.
+const QString kMap = QStringLiteral("MAP");
+const QString kNaam = QStringLiteral("NAAM");
+const QString kDatum = QStringLiteral("DATUM");
+const QString kBestand = QStringLiteral("BESTAND");
+
+const std::array<Groep, 6>& Groepen()
 {
-    static const std::array<Groep, 4> groepen{{
+    static const std::array<Groep, 6> groepen{{
         {QStringLiteral("Instelling"),
          Instellingen(),
          {
@@ -58,6 +92,14 @@ const std::array<Groep, 4>& Groepen()
              {kReeks, QStringLiteral("BESTAND"), QStringLiteral("de instellingen en het slot uit BESTAND, een")},
              {{}, {}, QStringLiteral("optie per regel (de reeks van deze week)")},
          }},
+        {QStringLiteral("Resultaten bewaren, bij het venster"),
+         kResultaatOpties,
+         {
+             {kResultaten, kMap, QStringLiteral("bewaart elke oefening in MAP, een map op de\nserver van de school")},
+             {kLeerling, kNaam,
+              QStringLiteral("de naam van het kind; zonder deze optie de\ninlognaam; bij --%1: alleen dit kind").arg(kOverzicht)},
+             {kKiesLeerling, {}, QStringLiteral("het kind kiest zijn naam uit MAP/klas.txt")},
+         }},
         {QStringLiteral("Werkblad om af te drukken"),
          WerkbladInstellingen(),
          {
@@ -66,7 +108,20 @@ const std::array<Groep, 4>& Groepen()
               QStringLiteral("aantal oefeningen, 1 tot en met %1 (standaard %2)").arg(kHoogsteAantal).arg(kStandaardAantal)},
              {kZaad, QStringLiteral("NUMMER"), QStringLiteral("maakt werkblad nr. NUMMER opnieuw")},
              {kZonderAntwoorden, {}, QStringLiteral("zonder de bladzijde met de antwoorden")},
-             {kOverschrijven, {}, QStringLiteral("vervangt BESTAND als het al bestaat")},
+             {kOverschrijven, {}, QStringLiteral("vervangt BESTAND als het al bestaat; ook bij\n--%1 en --%2").arg(kPdf, kCsv)},
+         }},
+        {QStringLiteral("Overzicht van de resultaten, zonder venster"),
+         kOverzichtOpties,
+         {
+             {kOverzicht, kMap, QStringLiteral("toont wat de kinderen in MAP oefenden")},
+             {kVan, kDatum, QStringLiteral("vanaf DATUM, zoals 17-12-2026")},
+             {kTot, kDatum, QStringLiteral("tot en met DATUM (zonder deze optie: vandaag)")},
+             {kPdf, kBestand, QStringLiteral("schrijft het overzicht ook als PDF")},
+             {kCsv, kBestand, QStringLiteral("schrijft de oefeningen van de periode in een\nbestand voor een rekenblad")},
+             {kVerwijderLeerling, kNaam, QStringLiteral("verwijdert de resultaten van NAAM")},
+             {kOpruimenTot, kDatum,
+              QStringLiteral("verwijdert de oefeningen van voor DATUM;\n%1: die van de vorige schooljaren").arg(kDitSchooljaar)},
+             {kJa, {}, QStringLiteral("verwijdert echt; zonder --%1 zegt Rekenbrug alleen\nwat het zou verwijderen").arg(kJa)},
          }},
         {QStringLiteral("Voor de leerkracht"),
          std::span(&kLeerkrachtOptie, 1),
@@ -79,9 +134,17 @@ const Groep& InstellingGroep()
 {
     return Groepen()[0];
 }
-const Groep& WerkbladGroep()
+const Groep& ResultaatGroep()
 {
     return Groepen()[2];
+}
+const Groep& WerkbladGroep()
+{
+    return Groepen()[3];
+}
+const Groep& OverzichtGroep()
+{
+    return Groepen()[4];
 }
 
 // The two switches that every way of running knows, with a short name as
@@ -157,25 +220,125 @@ Opdracht Fout(const QString& regel)
     return Antwoord(kVerkeerdeOpdracht, {}, regel);
 }
 
-// Why the options given do not go together: an option of the worksheet
-// without it, or the window's lock with it.
+QString NietBij(const QString& optie, const QString& wijze)
+{
+    return QStringLiteral("--%1 hoort niet bij --%2.").arg(optie, wijze);
+}
+
+QString HoortBij(const QString& optie, const QString& wijze)
+{
+    return QStringLiteral("--%1 hoort bij --%2.").arg(optie, wijze);
+}
+
+// Why the options given do not go together: an option of one way of
+// running with another, or without the option it belongs to.
 QString BuitenDeWijze(const QCommandLineParser& parser)
 {
-    const bool werkblad = parser.isSet(kWerkblad);
-    if (werkblad && parser.isSet(kVergrendeld))
-        return QStringLiteral("--%1 hoort niet bij --%2.").arg(kVergrendeld, kWerkblad);
-    if (!werkblad)
-        for (const Instelling& o : WerkbladGroep().opties)
-            if (parser.isSet(o.naam))
-                return QStringLiteral("--%1 hoort bij --%2.").arg(o.naam, kWerkblad);
+    const auto gegeven = [&parser](const QString& naam) { return parser.isSet(naam); };
+    const bool werkblad = gegeven(kWerkblad);
+    const bool overzicht = gegeven(kOverzicht);
+    if (werkblad && overzicht)
+        return NietBij(kOverzicht, kWerkblad);
+    const QString* andere = werkblad ? &kWerkblad : overzicht ? &kOverzicht : nullptr;
+    // The window's own.
+    for (const QString& naam : {kVergrendeld, kResultaten, kKiesLeerling})
+        if (andere && gegeven(naam))
+            return NietBij(naam, *andere);
+    if (overzicht && gegeven(kReeks))
+        return NietBij(kReeks, kOverzicht);
+    if (overzicht)
+        for (const Instelling& o : InstellingGroep().opties)
+            if (gegeven(o.naam))
+                return NietBij(o.naam, kOverzicht);
+    for (const Instelling& o : WerkbladGroep().opties)
+        if (gegeven(o.naam) && !werkblad && !(o.naam == kOverschrijven && overzicht))
+            return HoortBij(o.naam, kWerkblad);
+    for (const Instelling& o : kOverzichtOpties)
+        if (gegeven(o.naam) && !overzicht)
+            return HoortBij(o.naam, kOverzicht);
+
+    if (gegeven(kLeerling)) {
+        if (werkblad)
+            return NietBij(kLeerling, kWerkblad);
+        if (!overzicht && !gegeven(kResultaten))
+            return QStringLiteral("--%1 hoort bij --%2 of --%3.").arg(kLeerling, kResultaten, kOverzicht);
+        if (gegeven(kKiesLeerling))
+            return NietBij(kLeerling, kKiesLeerling);
+    }
+    if (gegeven(kKiesLeerling) && !gegeven(kResultaten))
+        return HoortBij(kKiesLeerling, kResultaten);
+
+    // A removal is asked for alone, with --ja to carry it out.
+    if (gegeven(kVerwijderLeerling) && gegeven(kOpruimenTot))
+        return NietBij(kOpruimenTot, kVerwijderLeerling);
+    const QString* verwijderen = gegeven(kVerwijderLeerling) ? &kVerwijderLeerling
+                                 : gegeven(kOpruimenTot)     ? &kOpruimenTot
+                                                             : nullptr;
+    if (verwijderen)
+        for (const QString& naam : {kVan, kTot, kPdf, kCsv, kLeerling, kOverschrijven})
+            if (gegeven(naam))
+                return NietBij(naam, *verwijderen);
+    if (gegeven(kJa) && !verwijderen)
+        return QStringLiteral("--%1 hoort bij --%2 of --%3.").arg(kJa, kVerwijderLeerling, kOpruimenTot);
     return {};
 }
 
+// The line for a value of the results or the overview that is empty or
+// blanks alone, by what the value is; empty when it is none.
+QString LegeWaarde(const QCommandLineParser& parser)
+{
+    for (const Groep* groep : {&ResultaatGroep(), &OverzichtGroep()})
+        for (const Hulpregel& o : groep->hulp) {
+            if (o.waarde.isEmpty() || !parser.isSet(o.naam))
+                continue;
+            const QString waarde = parser.value(o.naam);
+            if (o.waarde == kNaam) {
+                if (QString fout = WaaromGeenNaam(waarde, o.naam); !fout.isEmpty())
+                    return fout;
+                continue;
+            }
+            if (!waarde.trimmed().isEmpty())
+                continue;
+            if (o.waarde == kMap)
+                return QStringLiteral("--%1 zonder map; geef de map met de resultaten.").arg(o.naam);
+            if (o.waarde == kDatum)
+                return QStringLiteral("--%1 zonder datum; schrijf een datum als 17-12-2026.").arg(o.naam);
+            return QStringLiteral("--%1 zonder bestandsnaam; geef de naam van een bestand.").arg(o.naam);
+        }
+    return {};
+}
+
+// The overview or a removal, as the options give it.
+void LeesOverzicht(const QCommandLineParser& parser, Opdracht& opdracht)
+{
+    const QString map = parser.value(kOverzicht);
+    if (parser.isSet(kVerwijderLeerling)) {
+        opdracht.wijze = Opdracht::Wijze::VerwijderLeerling;
+        opdracht.verwijderen = {map, parser.value(kVerwijderLeerling), parser.isSet(kJa)};
+    } else if (parser.isSet(kOpruimenTot)) {
+        opdracht.wijze = Opdracht::Wijze::RuimOp;
+        opdracht.opruimen = {map, parser.value(kOpruimenTot).trimmed(), parser.isSet(kJa)};
+    } else {
+        opdracht.wijze = Opdracht::Wijze::Overzicht;
+        opdracht.overzicht = {map,
+                              parser.value(kVan),
+                              parser.value(kTot),
+                              parser.value(kLeerling),
+                              parser.value(kPdf),
+                              parser.value(kCsv),
+                              parser.isSet(kOverschrijven)};
+    }
+}
+
+// An option and its explanation, which goes on under itself where it has
+// more than one line.
 QString Optieregel(const QString& namen, const QString& uitleg)
 {
     constexpr qsizetype kKolom = 29;
     const QString links = QStringLiteral("  ") + namen;
-    return links.leftJustified(kKolom - 1) + u' ' + uitleg + u'\n';
+    QString regels = links.leftJustified(kKolom - 1) + u' ';
+    regels += QString(uitleg).replace(u'\n', u'\n' + QString(kKolom, u' ')) + u'\n';
+    return regels;
 }
 
 // A line of the help; one without a name goes on with the line before.
@@ -295,6 +458,8 @@ Opdracht LeesOpdrachtregel(const QStringList& arguments)
     }
     if (const QString buiten = BuitenDeWijze(parser); !buiten.isEmpty())
         return Fout(buiten);
+    if (const QString leeg = LegeWaarde(parser); !leeg.isEmpty())
+        return Fout(leeg);
     bool vergrendeld = parser.isSet(kVergrendeld);
     if (parser.isSet(kReeks)) {
         // The series is the file's alone: a launcher that set a setting
@@ -318,6 +483,11 @@ Opdracht LeesOpdrachtregel(const QStringList& arguments)
         if (!opdracht.werkblad.fout.isEmpty())
             return Fout(opdracht.werkblad.fout);
         opdracht.wijze = Opdracht::Wijze::Werkblad;
+    } else if (parser.isSet(kOverzicht)) {
+        LeesOverzicht(parser, opdracht);
+        return opdracht;
+    } else if (parser.isSet(kResultaten)) {
+        opdracht.resultaten = {parser.value(kResultaten), parser.value(kLeerling), parser.isSet(kKiesLeerling)};
     }
     opdracht.instellingen = gelezen.instellingen;
     for (const QString& verbetering : gelezen.verbeteringen)
@@ -388,6 +558,7 @@ QString Hulptekst()
 {
     QString tekst = QStringLiteral(
         "Gebruik: rekenbrug [OPTIE]...\n"
+        "   of:   rekenbrug --overzicht MAP [OPTIE]...\n"
         "Oefenen in optellen en aftrekken tot 100, met de brug over het tiental.\n"
         "\n"
         "Zonder opties begint Rekenbrug zoals altijd: beide grenzen 10, optellen,\n"

@@ -11,6 +11,8 @@
 // refused.
 #pragma once
 
+#include "childwindow/RunResults.h"
+#include "overview/OverviewRequest.h"
 #include "settings/SeriesFile.h"
 #include "settings/SettingValues.h"
 #include "worksheet/SheetOptions.h"
@@ -22,7 +24,7 @@
 // answer at the terminal.
 struct Opdracht
 {
-    enum class Wijze { Venster, Werkblad, Leerkracht, Antwoord };
+    enum class Wijze { Venster, Werkblad, Overzicht, VerwijderLeerling, RuimOp, Leerkracht, Antwoord };
     Wijze wijze = Wijze::Venster;
 
     // With an answer: the text for standard output (help, the version) or
@@ -31,11 +33,17 @@ struct Opdracht
     QString fout;
     int status = 0;
 
-    // For the window and the worksheet.
+    // For the ways of running.
     StartInstellingen instellingen;
     QStringList verbeteringen;  // a line for standard error for each corrected value
     bool vergrendeld = false;   // the window's settings bar takes no input
+    ResultatenVraag resultaten;  // the window's results, kept when it names MAP
     WerkbladVraag werkblad;
+    // The overview and the removals; the date of today is filled in when
+    // they run.
+    OverzichtVraag overzicht;
+    VerwijderVraag verwijderen;
+    OpruimVraag opruimen;
     // The platform and the display that the command line names for Qt,
     // empty when it names none.
     QString platform;

@@ -1,7 +1,10 @@
 // Rekenbrug: the command line chooses the way of running, the child's
-// window, a worksheet or the teacher's window, and the program says at the
-// terminal what became of it.
+// window, a worksheet, the overview of the results or the teacher's window,
+// and the program says at the terminal what became of it.
 #include "childwindow/ChildWindow.h"
+#include "overview/OverviewMode.h"
+#include "overview/OverviewRemoval.h"
+#include "paper/OffscreenApplication.h"
 #include "program/CommandLine.h"
 #include "program/NoDisplay.h"
 #include "program/QtDutch.h"
@@ -32,6 +35,38 @@ int Werkblad(const Opdracht& opdracht, int argc, char* argv[])
     return kGelukt;
 }
 
+// The overview and the removals read MAP and write to the terminal; the
+// pages of a PDF are drawn off screen, with no display needed.
+int BekijkResultaten(const Opdracht& opdracht, int argc, char* argv[])
+{
+    const ToepassingZonderScherm app(argc, argv);
+    const QDate vandaag = QDate::currentDate();
+    Uitkomst uitkomst;
+    switch (opdracht.wijze) {
+    case Opdracht::Wijze::VerwijderLeerling: {
+        VerwijderVraag vraag = opdracht.verwijderen;
+        vraag.vandaag = vandaag;
+        uitkomst = VerwijderLeerling(vraag);
+        break;
+    }
+    case Opdracht::Wijze::RuimOp: {
+        OpruimVraag vraag = opdracht.opruimen;
+        vraag.vandaag = vandaag;
+        uitkomst = RuimOp(vraag);
+        break;
+    }
+    default: {
+        OverzichtVraag vraag = opdracht.overzicht;
+        vraag.vandaag = vandaag;
+        uitkomst = Overzicht(vraag);
+    }
+    }
+    SchrijfNaar(stdout, uitkomst.uit);
+    for (const QString& fout : uitkomst.fouten)
+        SchrijfNaar(stderr, Meldregel(fout) + u'\n');
+    return uitkomst.status == 0 ? kGelukt : kVerkeerdeOpdracht;
+}
+
 // A way of running with a window, in an application on the display; one
 // Dutch line in the place of Qt's abort when there is none.
 template <class Start>
@@ -47,8 +82,14 @@ int MetVenster(const Opdracht& opdracht, int argc, char* argv[], Start start)
 int Venster(const Opdracht& opdracht, int argc, char* argv[])
 {
     SchrijfRegels(opdracht.verbeteringen);
-    return MetVenster(opdracht, argc, argv,
-                      [&opdracht] { return StartVenster(opdracht.instellingen, opdracht.vergrendeld); });
+    return MetVenster(opdracht, argc, argv, [&opdracht] {
+        const Vensterafloop afloop = StartVenster(opdracht.instellingen, opdracht.vergrendeld, opdracht.resultaten);
+        if (!afloop.regel.isEmpty())
+            SchrijfNaar(stderr, Meldregel(afloop.regel) + u'\n');
+        if (!afloop.geopend)
+            return afloop.regel.isEmpty() ? kGelukt : kVerkeerdeOpdracht;
+        return afloop.status;
+    });
 }
 
 // "Nu proberen" starts this same program for the child's window, and reads
@@ -77,6 +118,10 @@ int main(int argc, char* argv[])
         return Werkblad(opdracht, argc, argv);
     case Opdracht::Wijze::Leerkracht:
         return Leerkracht(opdracht, argc, argv);
+    case Opdracht::Wijze::Overzicht:
+    case Opdracht::Wijze::VerwijderLeerling:
+    case Opdracht::Wijze::RuimOp:
+        return BekijkResultaten(opdracht, argc, argv);
     case Opdracht::Wijze::Venster:
         break;
     }

@@ -1,6 +1,8 @@
 #include "results/Names.h"
 
 #include <QSysInfo>
+#include <pwd.h>
+#include <unistd.h>
 
 QString VeiligeNaam(const QString& naam)
 {
@@ -23,6 +25,28 @@ QString VeiligeNaam(const QString& naam)
     while (veilig.startsWith(u'.') || veilig.startsWith(u' '))
         veilig.remove(0, 1);
     return veilig.left(100);
+}
+
+QString WaaromGeenNaam(const QString& naam, const QString& optie)
+{
+    if (naam.trimmed().isEmpty())
+        return QStringLiteral("--%1 zonder naam; geef de naam van een kind.").arg(optie);
+    if (VeiligeNaam(naam).isEmpty())
+        return QStringLiteral("--%1 \"%2\" is geen naam; geef de naam van een kind.").arg(optie, naam);
+    return {};
+}
+
+QString Inlognaam()
+{
+    if (const passwd* account = ::getpwuid(::geteuid()); account && account->pw_name && *account->pw_name)
+        return QString::fromLocal8Bit(account->pw_name);
+    // An account that the system's user database does not list (a
+    // container, a directory service that is away) still has its name in
+    // the environment of the session.
+    for (const char* naam : {"USER", "LOGNAME"})
+        if (const QString waarde = qEnvironmentVariable(naam); !waarde.isEmpty())
+            return waarde;
+    return {};
 }
 
 QString RunBestand(const QDateTime& start, const QString& computer, int vervolg)

@@ -1,15 +1,11 @@
 #include "teacher/Launcher.h"
 
+#include "childwindow/RunResults.h"
 #include "settings/SeriesFile.h"
 
 #include <QRegularExpression>
 
 namespace {
-
-// The names of the results' options, as the program's command line knows
-// them.
-const QString kResultaten = QStringLiteral("resultaten");
-const QString kKiesLeerling = QStringLiteral("kies-leerling");
 
 const QString kProgramma = QStringLiteral("rekenbrug");
 

@@ -2,6 +2,7 @@
 
 #include "overview/OverviewPdf.h"
 #include "overview/OverviewRemoval.h"
+#include "paper/PaperFile.h"
 #include "teacher/Background.h"
 #include "teacher/Paper.h"
 #include "teacher/Remembered.h"
@@ -292,7 +293,7 @@ void ResultatenPagina::SlaPdfOp()
         return;
     onthouden_.ZetTekst(kPdfMap, QFileInfo(pad).absolutePath());
     // The dialog asked before an existing file is replaced.
-    QString fout = WaaromNietTeSchrijven(pad, true, QStringLiteral("pdf"));
+    QString fout = WaaromNietTeSchrijven(pad, true, QStringLiteral("overzicht.pdf"));
     if (fout.isEmpty())
         fout = SchrijfOverzichtPdf(pad, paginas_.klas, paginas_.kinderen);
     if (!fout.isEmpty()) {

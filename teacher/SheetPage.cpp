@@ -1,5 +1,6 @@
 #include "teacher/SheetPage.h"
 
+#include "paper/PaperFile.h"
 #include "teacher/Paper.h"
 #include "teacher/Remembered.h"
 #include "teacher/SettingsEditor.h"
@@ -164,7 +165,7 @@ void WerkbladPagina::SlaOp()
         return;
     onthouden_.ZetTekst(kMap, QFileInfo(pad).absolutePath());
     // The dialog asked before an existing file is replaced.
-    QString fout = WaaromNietTeSchrijven(pad, true);
+    QString fout = WaaromNietTeSchrijven(pad, true, kBladVoorbeeld);
     if (fout.isEmpty())
         fout = SchrijfPdf(pad, blad_, antwoorden_->isChecked());
     if (!fout.isEmpty()) {

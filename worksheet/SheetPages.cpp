@@ -13,29 +13,16 @@ using namespace bladindeling;
 
 constexpr qreal kCelBreedte = kRaster.width() / kKolommen;
 
-// The colours of the sheet's own lines and texts; the exercises are written
-// in the window's (Schrift).
-const QColor kZwart(0, 0, 0);
+// The loop's colour on paper; the other lines and texts of the sheet have
+// the colours of every page (paper/Paper.h), the exercises the window's
+// (Schrift).
 const QColor kLusGroen(80, 160, 60);
-const QColor kGrijs(110, 110, 110);
-const QColor kLichtGrijs(205, 205, 205);
 
 // Widths of lines, in millimetres.
 constexpr qreal kVakLijn = 0.35;
 constexpr qreal kPijlLijn = 0.5;
 constexpr qreal kLusLijn = 0.6;
 constexpr qreal kCelLijn = 0.25;
-
-QFont Letter(const QString& familie, qreal punten, bool vet, bool schuin = false)
-{
-    QFont font(familie);
-    font.setPointSizeF(punten);
-    font.setBold(vet);
-    font.setItalic(schuin);
-    // The same shapes and widths at every size and resolution.
-    font.setHintingPreference(QFont::PreferNoHinting);
-    return font;
-}
 
 Oefeningdelen MaakDelen()
 {

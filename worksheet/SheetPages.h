@@ -10,6 +10,7 @@
 // keep; the boxes are large enough for a child's handwriting.
 #pragma once
 
+#include "paper/Paper.h"
 #include "worksheet/SheetExercises.h"
 
 #include <QLineF>
@@ -21,7 +22,6 @@ class QPagedPaintDevice;
 
 namespace bladindeling {
 
-inline constexpr QSizeF kA4{210, 297};
 inline constexpr qreal kMarge = 12;
 inline constexpr int kKolommen = 3;
 inline constexpr int kRijen = 4;

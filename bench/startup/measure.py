@@ -4,18 +4,26 @@ compares the first with each of the others.
 
 For each program and repetition (the programs take turns): the time from
 exec to the window being mapped, the time until its first content is on the
-screen, and the peak resident memory (max RSS) of the process. It runs its
-own Xvfb (with openbox) and reads the screen from Xvfb's frame buffer file,
-so nothing in the programs is changed to be measured.
+screen, the processor time that the process took until then (all its
+threads, from the scheduler's account in /proc, which a busy machine does
+not inflate as it does the wall-clock times), and the peak resident memory
+(max RSS) of the process. It runs its own Xvfb (with openbox) and reads the
+screen from Xvfb's frame buffer file, so nothing in the programs is changed
+to be measured.
 
 usage: measure.py REPETITIONS NAME=PROGRAM:PROBE [NAME=PROGRAM:PROBE ...]
+
+PROGRAM is the program's path, with its arguments after it, separated by
+blanks.
 
 PROBE says what "content on the screen" is, in client coordinates:
   dark:X,Y,W,H     some dark pixel (text) inside the box
   colour:X,Y,R,G,B the pixel has that colour
 """
+import glob
 import mmap
 import os
+import shlex
 import signal
 import statistics
 import struct
@@ -110,10 +118,23 @@ def probe_holds(fb, origin, probe):
     return False
 
 
-def run_once(program, probe, fb):
+def cpu_seconds(pid):
+    """The processor time of all threads of a process so far, in seconds:
+    the first field of each thread's schedstat, in nanoseconds."""
+    total = 0
+    for path in glob.glob(f"/proc/{pid}/task/*/schedstat"):
+        try:
+            with open(path) as f:
+                total += int(f.read().split()[0])
+        except (OSError, ValueError, IndexError):
+            pass  # a thread that has just ended
+    return total / 1e9
+
+
+def run_once(command, probe, fb):
     start = time.monotonic()
-    process = subprocess.Popen([program], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    shown = content = None
+    process = subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    shown = content = cpu = None
     window = None
     deadline = start + 30
     while time.monotonic() < deadline and content is None:
@@ -123,11 +144,12 @@ def run_once(program, probe, fb):
                 shown = time.monotonic() - start
         if window is not None and probe_holds(fb, client_origin(window), probe):
             content = time.monotonic() - start
+            cpu = cpu_seconds(process.pid)
         else:
             time.sleep(0.002)
     process.send_signal(signal.SIGTERM)
     _, _, usage = os.wait4(process.pid, 0)
-    return shown, content, usage.ru_maxrss / 1024.0
+    return shown, content, usage.ru_maxrss / 1024.0, cpu
 
 
 def main():
@@ -136,7 +158,7 @@ def main():
     for argument in sys.argv[2:]:
         name, rest = argument.split("=", 1)
         program, probe = rest.split(":", 1)
-        programs.append((name, program, probe))
+        programs.append((name, shlex.split(program), probe))
     with tempfile.TemporaryDirectory() as fbdir:
         xvfb, wm, fb = start_display(fbdir)
         try:
@@ -151,19 +173,21 @@ def main():
             xvfb.terminate()
             wm.wait()
             xvfb.wait()
-    print("%-12s %14s %18s %14s" % ("program", "shown (ms)", "content (ms)", "max RSS (MB)"))
+    width = max(12, *(len(name) for name in results))
+    print("%-*s %14s %18s %14s %14s" % (width, "program", "shown (ms)", "content (ms)", "CPU (ms)", "max RSS (MB)"))
     medians = {}
     for name, runs in results.items():
         shown = statistics.median(r[0] for r in runs) * 1000
         content = statistics.median(r[1] for r in runs) * 1000
         rss = statistics.median(r[2] for r in runs)
-        medians[name] = (shown, content, rss)
-        print("%-12s %14.1f %18.1f %14.1f" % (name, shown, content, rss))
+        cpu = statistics.median(r[3] for r in runs) * 1000
+        medians[name] = (shown, content, rss, cpu)
+        print("%-*s %14.1f %18.1f %14.1f %14.1f" % (width, name, shown, content, cpu, rss))
     # The first program against each of the others.
     (a, ma), *others = medians.items()
     for b, mb in others:
-        print("%s / %s: shown %.2fx, content %.2fx, memory %+.1f MB"
-              % (a, b, ma[0] / mb[0], ma[1] / mb[1], ma[2] - mb[2]))
+        print("%s / %s: shown %.2fx, content %.2fx, CPU %.2fx, memory %+.1f MB"
+              % (a, b, ma[0] / mb[0], ma[1] / mb[1], ma[3] / mb[3], ma[2] - mb[2]))
     print("medians of %d runs each (after one warm-up run), programs taking turns" % repetitions)
 
 

@@ -247,7 +247,9 @@ private slots:
         QCOMPARE(RuimOp(opruimen).status, 0);
         QVERIFY(!QFileInfo::exists(map.filePath(QStringLiteral("Anna/2026-11-02_10-00-00_pc.csv"))));
         // By default: everything before the school year, of which there is none.
-        QVERIFY(RuimOp({map.path(), {}, true, kVandaag}).uit.contains(QStringLiteral("van vóór 1-8-2026")));
+        QVERIFY(RuimOp({map.path(), kDitSchooljaar, true, kVandaag}).uit.contains(QStringLiteral("van vóór 1-8-2026")));
+        // An empty value is no date, not the default.
+        QCOMPARE(RuimOp({map.path(), {}, true, kVandaag}).status, 2);
 
         weg.ja = true;
         u = VerwijderLeerling(weg);

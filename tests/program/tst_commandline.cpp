@@ -11,7 +11,9 @@
 // display would fail.
 #include "program/CommandLine.h"
 #include "program/QtDutch.h"
+#include "results/LineFormat.h"
 
+#include <QDirIterator>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -51,6 +53,49 @@ const QString kStartOnTheDesktop =
 const QString kNoDisplay =
     QStringLiteral("rekenbrug: geen beeldscherm gevonden om het venster op te openen; ") + kStartOnTheDesktop;
 
+// Everything in a folder, with the size and the time of each file: what a
+// command line that is refused must leave as it was.
+QStringList Snapshot(const QString& folder)
+{
+    QStringList seen;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo info(it.next());
+        seen << QStringLiteral("%1 %2 %3").arg(info.filePath()).arg(info.size()).arg(info.lastModified().toMSecsSinceEpoch());
+    }
+    seen.sort();
+    return seen;
+}
+
+void WriteFile(const QString& path, const QByteArray& content)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
+        qFatal("cannot write %s", qPrintable(path));
+}
+
+// A class's results folder: Anna practised on 2 March 2026, and a class
+// list; beside it an empty folder, one with an empty class list, a file
+// and a PDF that exists.
+void MakeFolders(const QString& root)
+{
+    Oefenregel line;
+    line.id = QStringLiteral("r1-1");
+    line.datum = QDate(2026, 3, 2);
+    line.tijd = QTime(10, 0);
+    line.leerling = QStringLiteral("Anna");
+    line.computer = QStringLiteral("pc");
+    line.term1 = 27;
+    line.term2 = 5;
+    WriteFile(root + QStringLiteral("/klas/Anna/2026-03-02_10-00-00_pc.csv"), Bestandskop() + AlsRegel(line));
+    WriteFile(root + QStringLiteral("/klas/klas.txt"), "Anna\n");
+    QDir(root).mkdir(QStringLiteral("leeg"));
+    WriteFile(root + QStringLiteral("/legeklas/klas.txt"), "\n");
+    WriteFile(root + QStringLiteral("/bestand"), "tekst\n");
+    WriteFile(root + QStringLiteral("/bestaat.pdf"), "%PDF-1.4\n");
+}
+
 }  // namespace
 
 class CommandLineTest : public QObject
@@ -65,6 +110,8 @@ private slots:
     void builtProgram();
     void settings_data();
     void settings();
+    void modes_data();
+    void modes();
     void aWindowGoesOnWithQtsOptions();
     void helpNamesOnlyKnownOptions();
     void helpExampleIsTheGuidesSeries();
@@ -146,9 +193,66 @@ static void Table()
     refused("an option after --", {"--", "--model", "2"},
             "\"--model\" is geen optie; rekenbrug --help toont alle opties.\n");
 
+    // The results of the window, and the overview: options that belong to
+    // another, or without the one they belong to.
+    refused("the class list without results", {"--kies-leerling"}, "--kies-leerling hoort bij --resultaten.\n");
+    refused("a child without results", {"--leerling", "Anna"},
+            "--leerling hoort bij --resultaten of --overzicht.\n");
+    refused("a child and the class list", {"--resultaten", "klas", "--leerling", "Anna", "--kies-leerling"},
+            "--leerling hoort niet bij --kies-leerling.\n");
+    refused("results without their folder", {"--model", "2", "--resultaten"},
+            "Ontbrekende waarde na '--resultaten'." + kToTheValues);
+    refused("results in an empty folder name", {"--resultaten="},
+            "--resultaten zonder map; geef de map met de resultaten.\n");
+    refused("an empty name", {"--resultaten", "klas", "--leerling", ""},
+            "--leerling zonder naam; geef de naam van een kind.\n");
+    refused("a name of blanks", {"--resultaten", "klas", "--leerling", "   "},
+            "--leerling zonder naam; geef de naam van een kind.\n");
+    refused("a name that is no folder's", {"--resultaten", "klas", "--leerling", ".."},
+            "--leerling \"..\" is geen naam; geef de naam van een kind.\n");
+    refused("results of a worksheet", {"--werkblad", "blad.pdf", "--resultaten", "klas"},
+            "--resultaten hoort niet bij --werkblad.\n");
+    refused("a worksheet of a child", {"--werkblad", "blad.pdf", "--leerling", "Anna"},
+            "--leerling hoort niet bij --werkblad.\n");
+    refused("the overview and a worksheet", {"--overzicht", "klas", "--werkblad", "blad.pdf"},
+            "--overzicht hoort niet bij --werkblad.\n");
+    refused("the overview locked", {"--overzicht", "klas", "--vergrendeld"},
+            "--vergrendeld hoort niet bij --overzicht.\n");
+    refused("the overview of a series", {"--overzicht", "klas", "--reeks", "reeks.txt"},
+            "--reeks hoort niet bij --overzicht.\n");
+    refused("the overview with a setting", {"--overzicht", "klas", "--model", "2"},
+            "--model hoort niet bij --overzicht.\n");
+    refused("the overview with a worksheet's count", {"--overzicht", "klas", "--aantal", "5"},
+            "--aantal hoort bij --werkblad.\n");
+    refused("a PDF without the overview", {"--pdf", "overzicht.pdf"}, "--pdf hoort bij --overzicht.\n");
+    refused("a period without the overview", {"--van", "1-12-2026"}, "--van hoort bij --overzicht.\n");
+    refused("a removal without the overview", {"--verwijder-leerling", "Anna", "--ja"},
+            "--verwijder-leerling hoort bij --overzicht.\n");
+    refused("--ja without a removal", {"--overzicht", "klas", "--ja"},
+            "--ja hoort bij --verwijder-leerling of --opruimen-tot.\n");
+    refused("two removals", {"--overzicht", "klas", "--verwijder-leerling", "Anna", "--opruimen-tot", "1-8-2026"},
+            "--opruimen-tot hoort niet bij --verwijder-leerling.\n");
+    refused("a removal with a PDF", {"--overzicht", "klas", "--opruimen-tot", "dit-schooljaar", "--pdf", "o.pdf"},
+            "--pdf hoort niet bij --opruimen-tot.\n");
+    refused("a removal of one child", {"--overzicht", "klas", "--verwijder-leerling", "Anna", "--leerling", "Bram"},
+            "--leerling hoort niet bij --verwijder-leerling.\n");
+    refused("a removal without its date", {"--overzicht", "klas", "--opruimen-tot"},
+            "Ontbrekende waarde na '--opruimen-tot'." + kToTheValues);
+    refused("an empty date", {"--overzicht", "klas", "--van", ""},
+            "--van zonder datum; schrijf een datum als 17-12-2026.\n");
+    refused("an empty file name", {"--overzicht", "klas", "--pdf", " "},
+            "--pdf zonder bestandsnaam; geef de naam van een bestand.\n");
+    refused("the removal of no name", {"--overzicht", "klas", "--verwijder-leerling", ""},
+            "--verwijder-leerling zonder naam; geef de naam van een kind.\n");
+    refused("the overview of no folder", {"--overzicht", ""}, "--overzicht zonder map; geef de map met de resultaten.\n");
+
     // The window, which cannot open here.
     row("a window", {}, 1, "", kNoDisplay);
     row("a window with settings", {"--model", "2", "--bewerking", "beide", "--vergrendeld"}, 1, "", kNoDisplay);
+    // The display is the first need of a window: the results are looked at
+    // only once it is there.
+    row("a window with results", {"--resultaten", "/nergens", "--leerling", "Anna"}, 1, "", kNoDisplay);
+    row("a window with the class list", {"--resultaten", "/nergens", "--kies-leerling"}, 1, "", kNoDisplay);
     row("a window with a corrected limit", {"--term2-kleiner-dan", "100", "--bewerking", "aftrekken"}, 1, "",
         "rekenbrug: --term2-kleiner-dan 100 wordt 90: een grens is een tiental van 10 tot en met 90.\n" + kNoDisplay);
     row("a display that is not there", {"-display", ":4711"}, 1, "",
@@ -242,6 +346,78 @@ void CommandLineTest::settings()
     QCOMPARE(read.verbeteringen, QStringList());
 }
 
+// What only the way of running can find, in folders of this test (MAP
+// stands for its path): the built program with everything it needs, the
+// window off screen. A refused one changes nothing there.
+void CommandLineTest::modes_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err");
+    const auto row = [](const char* name, const QStringList& arguments, int status, const QString& out,
+                        const QString& err) { QTest::newRow(name) << arguments << status << out << err; };
+    const QStringList window{"-platform", "offscreen", "--leerling", "Anna"};
+
+    row("the overview of a folder that is not there", {"--overzicht", "MAP/weg"}, 2, "",
+        "rekenbrug: de map MAP/weg bestaat niet.\n");
+    row("the overview of a file", {"--overzicht", "MAP/bestand"}, 2, "",
+        "rekenbrug: MAP/bestand is geen map; geef de map met de resultaten.\n");
+    row("the overview of a folder without results", {"--overzicht", "MAP/leeg"}, 0,
+        "Er zijn nog geen resultaten in MAP/leeg.", "");
+    row("a day that is no date", {"--overzicht", "MAP/klas", "--van", "31-02-2026"}, 2, "",
+        "rekenbrug: --van 31-02-2026 is geen datum; schrijf een datum als 17-12-2026.\n");
+    row("a period that ends before it starts", {"--overzicht", "MAP/klas", "--van", "2-3-2026", "--tot", "1-3-2026"},
+        2, "", "rekenbrug: --van 2-3-2026 ligt na --tot 1-3-2026.\n");
+    row("a PDF that exists", {"--overzicht", "MAP/klas", "--pdf", "MAP/bestaat.pdf"}, 2, "",
+        "rekenbrug: MAP/bestaat.pdf bestaat al; kies een andere naam, of geef --overschrijven om het te vervangen.\n");
+    row("a PDF in a folder that is not there", {"--overzicht", "MAP/klas", "--pdf", "MAP/weg/o.pdf"}, 2, "",
+        "rekenbrug: de map MAP/weg bestaat niet.\n");
+    row("a child's removal without --ja", {"--overzicht", "MAP/klas", "--verwijder-leerling", "Anna"}, 2,
+        "Verwijderd zou worden: de map MAP/klas/Anna met 1 bestand (1 oefening, van 2-3-2026 tot en met 2-3-2026).",
+        "rekenbrug: er is niets verwijderd; geef --ja om de resultaten van Anna te verwijderen.\n");
+    row("a removal before a date without --ja", {"--overzicht", "MAP/klas", "--opruimen-tot", "1-8-2026"}, 2,
+        "Verwijderd zou worden: 1 oefening van vóór 1-8-2026 uit 1 bestand (1 daarvan gaat helemaal weg).",
+        "rekenbrug: er is niets verwijderd; geef --ja om deze oefeningen te verwijderen.\n");
+    row("a removal before no date", {"--overzicht", "MAP/klas", "--opruimen-tot", "gisteren", "--ja"}, 2, "",
+        "rekenbrug: --opruimen-tot gisteren is geen datum; schrijf een datum als 1-8-2026, of dit-schooljaar.\n");
+
+    row("results in a folder that is not there", QStringList{"--resultaten", "MAP/weg"} + window, 2, "",
+        "rekenbrug: de map MAP/weg voor de resultaten bestaat niet.\n");
+    row("results in a file", QStringList{"--resultaten", "MAP/bestand"} + window, 2, "",
+        "rekenbrug: MAP/bestand is geen map; geef de map voor de resultaten.\n");
+    row("the class list that is not there", {"--resultaten", "MAP/leeg", "--kies-leerling", "-platform", "offscreen"},
+        2, "", "rekenbrug: MAP/leeg/klas.txt bestaat niet; zet er de namen van de kinderen in, een naam per regel.\n");
+    row("an empty class list", {"--resultaten", "MAP/legeklas", "--kies-leerling", "-platform", "offscreen"}, 2, "",
+        "rekenbrug: MAP/legeklas/klas.txt is leeg; zet er de namen van de kinderen in, een naam per regel.\n");
+}
+
+void CommandLineTest::modes()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    QTemporaryDir root;
+    MakeFolders(root.path());
+    for (QString& argument : arguments)
+        argument.replace(QLatin1String("MAP"), root.path());
+    const QStringList before = Snapshot(root.path());
+    QProcess program;
+    QProcessEnvironment env = NoDisplay(runtime_.path());
+    env.insert(QStringLiteral("HOME"), root.filePath(QStringLiteral("home")));
+    program.setProcessEnvironment(env);
+    program.start(QStringLiteral(REKENBRUG_PROGRAM), arguments);
+    if (!program.waitForFinished(20000))
+        program.kill();
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(QString::fromUtf8(program.readAllStandardError()), QString(err).replace(QLatin1String("MAP"), root.path()));
+    QCOMPARE(program.exitCode(), status);
+    QCOMPARE(QString::fromUtf8(program.readAllStandardOutput()).section(u'\n', 0, 0),
+             QString(out).replace(QLatin1String("MAP"), root.path()));
+    QCOMPARE(Snapshot(root.path()), before);
+}
+
 // A limit out of range is corrected and said, and the program goes on to
 // start; -platform reaches Qt, which then needs no X server.
 void CommandLineTest::aWindowGoesOnWithQtsOptions()
@@ -274,6 +450,8 @@ void CommandLineTest::helpNamesOnlyKnownOptions()
         named << m.captured(1);
     named.removeDuplicates();
     QStringList expected{QStringLiteral("help"), QStringLiteral("version"), kVergrendeld};
+    expected << QStringList{"resultaten", "leerling", "kies-leerling", "overzicht", "van", "tot", "pdf", "csv",
+                            "verwijder-leerling", "opruimen-tot", "ja"};
     for (const Instelling& setting : Instellingen())
         expected << setting.naam;
     for (const Instelling& sheet : WerkbladInstellingen())
@@ -293,7 +471,8 @@ void CommandLineTest::helpNamesOnlyKnownOptions()
 void CommandLineTest::helpExampleIsTheGuidesSeries()
 {
     const QString help = Hulptekst();
-    const qsizetype start = help.indexOf(QLatin1String("  rekenbrug --"));
+    // The example is the line that starts with the command, not the usage.
+    const qsizetype start = help.indexOf(QLatin1String("\n  rekenbrug --")) + 1;
     QVERIFY(start > 0);
     QString example = help.mid(start, help.indexOf(QLatin1String("\n\n"), start) - start);
     example.replace(QLatin1String("\\\n"), QLatin1String(" "));

@@ -74,9 +74,12 @@ int Kind(const QStringList& a)
     schrijver->OpInMap = [](const QString& id) { Zeg(QStringLiteral("inmap ") + id); };
 
     WindowFixture f;
+    // Said before it is handed over: the writer's thread may have it in MAP
+    // before this thread speaks again, and a kill in between would leave a
+    // line that the test never heard of.
     Oefeningvolger volger(f.form(), a[3], DezeComputer(), [&schrijver](const Oefenregel& r) {
-        schrijver->Schrijf(r.id, AlsRegel(r));
         Zeg(QStringLiteral("gemaakt %1 %2").arg(r.id, r.afgemaakt ? QStringLiteral("ja") : QStringLiteral("nee")));
+        schrijver->Schrijf(r.id, AlsRegel(r));
     });
     for (int i = 0; aantal == 0 || i < aantal; ++i) {
         VulIn(f, kans);

@@ -51,6 +51,14 @@ def need_tools():
         fail("needs root: Samba serves the share as the user nobody")
 
 
+SKIPPED = 77  # ctest's SKIP_RETURN_CODE for this test
+
+
+def nobody_reaches(folder):
+    return subprocess.run(["setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", "test", "-x", str(folder)],
+                          capture_output=True).returncode == 0
+
+
 def free_port():
     with socket.socket() as s:
         s.bind(("127.0.0.1", 0))
@@ -252,6 +260,13 @@ def main():
     need_tools()
     root = pathlib.Path(tempfile.mkdtemp(prefix="rekenbrug-share-"))
     os.chmod(root, 0o755)
+    if not nobody_reaches(root):
+        # Not a missing tool but a machine whose folders are closed to other
+        # users (a chroot unpacked into a private folder closes even /).
+        shutil.rmtree(root, ignore_errors=True)
+        print(f"SKIP: Samba serves the share as the user nobody, who cannot reach {root}: "
+              "a folder on its way is closed to others", flush=True)
+        sys.exit(SKIPPED)
     samba = Samba(root)
     samba.start()
     try:

@@ -25,9 +25,18 @@ namespace {
 const QString kProbe = QStringLiteral(RESULTS_PROBE);
 constexpr int kNobody = 65534;
 
-bool Root()
+// Why the probe cannot run as the user nobody here, or nothing: that needs
+// root, and every folder on the way to the probe open to others (in a
+// chroot unpacked into a private folder not even / is).
+const char* WaaromNietAlsNobody()
 {
-    return ::geteuid() == 0;
+    if (::geteuid() != 0)
+        return "needs root to work as another user";
+    static const bool bereikt =
+        QProcess::execute(QStringLiteral("setpriv"), {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                                                      QStringLiteral("--clear-groups"), QStringLiteral("test"),
+                                                      QStringLiteral("-x"), kProbe}) == 0;
+    return bereikt ? nullptr : "the user nobody cannot reach the probe: a folder on its way is closed to others";
 }
 
 // A full folder is a small tmpfs in a mount namespace of the probe's own.
@@ -306,8 +315,8 @@ private slots:
         QCOMPARE(status, 2);
         QCOMPARE(QFileInfo(bestand).size(), 0);
 
-        if (!Root())
-            QSKIP("a folder that is not writable, or full, needs root to be made");
+        if (const char* waarom = WaaromNietAlsNobody())
+            QSKIP(waarom);
         const QString dicht = plek.filePath(QStringLiteral("dicht"));
         QDir().mkdir(dicht);
         ::chmod(QFile::encodeName(dicht).constData(), 0555);
@@ -333,8 +342,8 @@ private slots:
 
     void folderThatCanBeAddedToButNotListed()
     {
-        if (!Root())
-            QSKIP("needs root to work as another user");
+        if (const char* waarom = WaaromNietAlsNobody())
+            QSKIP(waarom);
         QTemporaryDir map, data;
         Bezit(map.path(), 0333);  // create, but not list or read
         Bezit(data.path(), 0700);
@@ -352,8 +361,8 @@ private slots:
     // each once, and nothing is left in the data folder.
     void mapAwayForAWhile()
     {
-        if (!Root())
-            QSKIP("needs root to work as another user");
+        if (const char* waarom = WaaromNietAlsNobody())
+            QSKIP(waarom);
         QTemporaryDir map, data;
         Bezit(map.path(), 0777);
         Bezit(data.path(), 0700);
@@ -383,8 +392,8 @@ private slots:
     // data folder, for the account alone, and go to MAP at the next start.
     void mapAwayAtTheEnd()
     {
-        if (!Root())
-            QSKIP("needs root to work as another user");
+        if (const char* waarom = WaaromNietAlsNobody())
+            QSKIP(waarom);
         QTemporaryDir map, data;
         Bezit(map.path(), 0777);
         Bezit(data.path(), 0700);

@@ -4,7 +4,8 @@
 1. toolkit/     our thin layer over Qt Widgets
 2. window/      the design tables, the wiring, TForm1Controls
 3. app/         the form TForm1 and nothing else, beside the subsystems
-                exercise/, answers/, settings/, help/ and results/
+                exercise/, answers/, settings/, help/ and results/, and
+                paper/, what every page that the program prints shares
 4. the ways of running the program, each a room of its own: childwindow/,
    worksheet/, overview/ and teacher/
 5. program/     the program's entry and its one command line
@@ -34,6 +35,7 @@ LAYERS = {
     "settings": 3,
     "help": 3,
     "results": 3,
+    "paper": 3,
     "childwindow": 4,
     "worksheet": 4,
     "overview": 4,

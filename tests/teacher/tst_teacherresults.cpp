@@ -186,7 +186,7 @@ void TeacherResultsTest::clearingUpToADate()
     t.klik(QStringLiteral("opruimen"));
     QCOMPARE(antwoorder.teksten.size(), 1);
     QVERIFY2(antwoorder.teksten.first().startsWith(
-                 QStringLiteral("Verwijderd zou worden: 1 oefening van vóór 1-12-2026 uit 1 bestand (1 daarvan gaan "
+                 QStringLiteral("Verwijderd zou worden: 1 oefening van vóór 1-12-2026 uit 1 bestand (1 daarvan gaat "
                                 "helemaal weg).")),
              qPrintable(antwoorder.teksten.first()));
     QCOMPARE(Bestanden(klas_.path()), verwacht);

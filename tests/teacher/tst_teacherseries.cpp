@@ -136,6 +136,7 @@ private slots:
     void theLauncherIsAValidDesktopEntry_data();
     void theLauncherIsAValidDesktopEntry();
     void theLauncherDialogSavesIt();
+    void theProgramTakesTheLaunchersCommand();
     void noLauncherWithoutASeriesFile();
     void anExistingLauncherIsReplacedOnlyWhenAsked_data();
     void anExistingLauncherIsReplacedOnlyWhenAsked();
@@ -479,6 +480,24 @@ void TeacherSeriesTest::theLauncherIsAValidDesktopEntry()
     for (QString& w : woorden)
         w.replace(QLatin1String("%%"), QLatin1String("%"));
     QCOMPARE(woorden, QStringList{QStringLiteral("rekenbrug")} + StarterArgumenten(starter));
+}
+
+// The command of the launcher is one the program takes: the series, the
+// results with the class list, and the lock.
+void TeacherSeriesTest::theProgramTakesTheLaunchersCommand()
+{
+    QTemporaryDir klas;
+    const QString reeks = klas.filePath(QStringLiteral("reeks.txt"));
+    Schrijf(reeks, "--bewerking aftrekken\n--term1-kleiner-dan 50\n");
+    const Starter starter{QStringLiteral("Rekenbrug: groep 4"), reeks, klas.path(), true, true};
+    const Opdracht gelezen = LeesOpdrachtregel(QStringList{QStringLiteral("rekenbrug")} + StarterArgumenten(starter));
+    QCOMPARE(gelezen.fout, QString());
+    QCOMPARE(gelezen.wijze, Opdracht::Wijze::Venster);
+    QCOMPARE(gelezen.resultaten.map, klas.path());
+    QVERIFY(gelezen.resultaten.kiezen);
+    QVERIFY(gelezen.vergrendeld);
+    QCOMPARE(gelezen.instellingen.term1Grens, 50);
+    QCOMPARE(gelezen.instellingen.bewerking, Bewerking::Aftrekken);
 }
 
 // "Starter voor de leerlingcomputers" shows the command and saves the

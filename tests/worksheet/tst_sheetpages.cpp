@@ -351,11 +351,11 @@ void SheetPagesTest::eachExerciseInItsCell()
     const Oefeningdelen& d = Delen();
     for (int page = 1; page <= 2; ++page) {
         const QImage image = pdf.Beeld(page);
-        const QSize a4 = InPixels(QRectF(QPointF(), bladindeling::kA4)).size();
+        const QSize a4 = InPixels(QRectF(QPointF(), kA4)).size();
         QVERIFY(std::abs(image.width() - a4.width()) <= 1 && std::abs(image.height() - a4.height()) <= 1);
 
         // Nothing within 10 mm of the edge, where printers do not print.
-        const QRect printed = InPixels(QRectF(QPointF(), bladindeling::kA4).adjusted(10, 10, -10, -10));
+        const QRect printed = InPixels(QRectF(QPointF(), kA4).adjusted(10, 10, -10, -10));
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x)
                 if (!printed.contains(x, y) && !Wit(image.pixel(x, y)))
