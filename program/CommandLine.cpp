@@ -39,7 +39,8 @@ const std::array<Instelling, 2> kVensterOpties{{
 }};
 const Instelling kLeerkrachtOptie{kLeerkracht, true, {}};
 
-// The results of the window, and the overview of them with the removals.
+// The overview of the results, with the removals (the results' own options
+// are the child window's, in childwindow/RunResults.h).
 const QString kOverzicht = QStringLiteral("overzicht");
 const QString kVan = QStringLiteral("van");
 const QString kTot = QStringLiteral("tot");
