@@ -353,9 +353,13 @@ void TeacherSeriesTest::aPupilComputerReadsTheOldSeriesOrTheNew()
     const QByteArray teksten[] = {ReeksTekst(een, true, lang), ReeksTekst(twee, false, lang)};
     QCOMPARE(BewaarVeilig(reeks, teksten[0], QStringLiteral("De reeks")), QString());
 
-    std::atomic_bool klaar = false;
+    // The teacher saves at least 300 times, and on until the pupil computer
+    // has read often enough: on a fast disk (a tmpfs) 300 saves are over
+    // before a reader has begun.
+    constexpr int kLezingen = 200;
+    std::atomic_bool klaar = false, genoegGelezen = false;
     std::thread leraar([&] {
-        for (int i = 1; i <= 300; ++i)
+        for (int i = 1; i <= 300 || !genoegGelezen; ++i)
             if (!BewaarVeilig(reeks, teksten[i % 2], QStringLiteral("De reeks")).isEmpty())
                 qFatal("a save failed");
         klaar = true;
@@ -364,13 +368,16 @@ void TeacherSeriesTest::aPupilComputerReadsTheOldSeriesOrTheNew()
     QSet<int> gezien;
     while (!klaar) {
         const GelezenReeks r = LeesReeks(reeks);
-        QCOMPARE(r.fout, QString());
-        QVERIFY((r.instellingen == een && r.vergrendeld) || (r.instellingen == twee && !r.vergrendeld));
+        if (!r.fout.isEmpty() || !((r.instellingen == een && r.vergrendeld) || (r.instellingen == twee && !r.vergrendeld))) {
+            genoegGelezen = true;
+            leraar.join();
+            QFAIL(qPrintable(QStringLiteral("read a series that is neither: %1").arg(r.fout)));
+        }
         gezien.insert(r.instellingen == een ? 1 : 2);
-        ++gelezen;
+        genoegGelezen = ++gelezen >= kLezingen;
     }
     leraar.join();
-    QVERIFY(gelezen > 20);
+    QVERIFY(gelezen >= kLezingen);
     QCOMPARE(gezien.size(), 2);
 }
 
