@@ -32,16 +32,21 @@ def spoken(name, role=None):
 
 def chord(orca, modifier, key, pattern, what):
     """Presses a key with a modifier held, as a person does: the modifier
-    first, until Orca has heard it. (Sent in one burst, the keys can reach
-    the window out of order through Orca, and the menu bar then takes the
-    release of Alt for Alt pressed alone.)"""
+    first, until Orca has heard it, and waits for what Orca says to it.
+    Keys reach the window through Orca, and when Orca is slow to answer
+    (on a busy machine) Alt can reach it after the key that it goes with;
+    the menu bar then takes the release of Alt for Alt pressed alone and
+    opens, and Escape, which nothing else on the page takes, closes it."""
     mark = orca.mark()
     orca.key(modifier, "keydown")
     try:
         xdotool("key", key)
-        return orca.await_(pattern, mark, what)
+        found = orca.await_(pattern, mark, what)
     finally:
         xdotool("keyup", modifier)
+    if modifier == "alt":
+        orca.key("Escape")
+    return found
 
 
 def main(program):
