@@ -25,7 +25,9 @@ TITLE = "Rekenbrug voor de leerkracht"
 
 def spoken(name, role=None):
     """A pattern for a control as Orca speaks it as the focus comes to it:
-    its name first, then its role, perhaps with a state between."""
+    its name first, then its role, perhaps with a state or a value between.
+    Orca 43 says "push button" and "page tab list" where Orca 48 says
+    "button" and "page tab"; the shorter words match both."""
     pattern = rf"^{re.escape(name)}\b"
     return pattern + rf".*\b{role}\b" if role else pattern
 
@@ -69,19 +71,19 @@ def main(program):
               "the lock after Alt+S")
 
         # The page's buttons, along Tab.
-        press(orca, "Tab", spoken("Andere voorbeelden", "push button"), "the button for other examples")
-        press(orca, "Tab", spoken("Opslaan voor de klas", "push button"), "the button that saves the series")
-        press(orca, "Tab", spoken("Nu proberen", "push button"), "the button that tries the series")
-        press(orca, "Tab", spoken("Starter voor de leerlingcomputers", "push button"),
+        press(orca, "Tab", spoken("Andere voorbeelden", "button"), "the button for other examples")
+        press(orca, "Tab", spoken("Opslaan voor de klas", "button"), "the button that saves the series")
+        press(orca, "Tab", spoken("Nu proberen", "button"), "the button that tries the series")
+        press(orca, "Tab", spoken("Starter voor de leerlingcomputers", "button"),
               "the button for the launcher")
-        press(orca, "Tab", spoken("Controleren", "push button"), "the button that checks for results")
+        press(orca, "Tab", spoken("Controleren", "button"), "the button that checks for results")
 
         # Round to the tabs; Ctrl+Tab goes to the next page, Tab into it,
         # and the first page's mnemonic goes back.
-        press(orca, "Tab", spoken("De reeks van deze week", "page tab list"), "the tabs")
+        press(orca, "Tab", spoken("De reeks van deze week", "page tab"), "the tabs")
         chord(orca, "ctrl", "Tab", spoken("Werkblad maken", "page tab"), "the worksheet's tab after Ctrl+Tab")
         press(orca, "Tab", spoken("Optellen"), "the worksheet's first field after Tab")
-        press(orca, "shift+Tab", spoken("Werkblad maken", "page tab list"), "the tabs again")
+        press(orca, "shift+Tab", spoken("Werkblad maken", "page tab"), "the tabs again")
         chord(orca, "alt", "w", spoken("De reeks van deze week", "page tab"), "the first tab after Alt+W")
 
         xdotool("key", "ctrl+q")
