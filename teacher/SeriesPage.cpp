@@ -108,7 +108,9 @@ ReeksPagina::ReeksPagina(const Leerkrachtomgeving& omgeving, Onthouden& onthoude
     kolom->addLayout(midden, 1);
 
     auto* knoppen = new QHBoxLayout;
-    auto* opslaan = Knop(QStringLiteral("opslaan"), tr("Op&slaan voor de klas"));
+    // Its key is Ctrl+S and no mnemonic: a button has one shortcut, so an
+    // underlined letter would not work, and Alt+S is the lock's.
+    auto* opslaan = Knop(QStringLiteral("opslaan"), tr("Opslaan voor de klas"));
     opslaan->setShortcut(QKeySequence::Save);
     opslaan->setToolTip(tr("Schrijft de reeks in het reeksbestand (Ctrl+S)"));
     opslaan->setDefault(true);

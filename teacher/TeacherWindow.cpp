@@ -25,10 +25,14 @@ const QString kPagina = QStringLiteral("venster/pagina");
 // Where the package puts the guide; from the source, it lies in docs/.
 const QString kHandleiding = QStringLiteral("/usr/share/doc/rekenbrug/handleiding.md");
 
-// A page that scrolls rather than be cut off in a small window.
+// A page that scrolls rather than be cut off in a small window. The scroll
+// area takes no focus of its own (it scrolls to the field that has it): Tab
+// goes from the tabs straight to the page's first field, with no stop
+// between that a screen reader could only call a nameless pane.
 QScrollArea* Rolbaar(QWidget* pagina)
 {
     auto* rol = new QScrollArea;
+    rol->setFocusPolicy(Qt::NoFocus);
     rol->setWidget(pagina);
     rol->setWidgetResizable(true);
     rol->setFrameShape(QFrame::NoFrame);

@@ -5,9 +5,11 @@
 #   screen_reader  a small accessibility client (screen_reader.py) works
 #                  the program as a screen reader sees it;
 #   with_orca      Orca, with a voice of none, hears real key events, and
-#                  what it would say is read from its record (with_orca.py).
+#                  what it would say is read from its record (with_orca.py);
+#   teacher_with_orca
+#                  the same for the teacher's window (teacher_with_orca.py).
 #
-# usage: reader_session.sh screen_reader|with_orca PATH/TO/rekenbrug
+# usage: reader_session.sh screen_reader|with_orca|teacher_with_orca PATH/TO/rekenbrug
 set -uo pipefail
 
 client=$1
@@ -28,13 +30,13 @@ screen_reader)
     needs='import gi; gi.require_version("Atspi", "2.0"); import pyatspi'
     needed="the accessibility client library (python3-pyatspi)"
     ;;
-with_orca)
+with_orca | teacher_with_orca)
     tools+=(xdotool)
     needs='import importlib.util, sys; sys.exit(importlib.util.find_spec("orca.orca") is None)'
     needed="the screen reader Orca (orca)"
     ;;
 *)
-    echo "usage: $0 screen_reader|with_orca PATH/TO/rekenbrug" >&2
+    echo "usage: $0 screen_reader|with_orca|teacher_with_orca PATH/TO/rekenbrug" >&2
     exit 2
     ;;
 esac
