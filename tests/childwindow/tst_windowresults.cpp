@@ -259,9 +259,9 @@ private slots:
             QTRY_VERIFY(Form1 && Form1->isActiveWindow() && Form1->Som->Visible());
             // Every field that the exercise shows, typed right.
             for (const auto& [veld, oplossing] : kAnswerFields) {
-                auto* invul = Form1->findChild<TEdit*>(QLatin1String(veld));
+                auto* invul = Form1->Find<TEdit>(QLatin1String(veld));
                 if (invul->Visible())
-                    QTest::keyClicks(invul, Form1->findChild<TLabel*>(QLatin1String(oplossing))->Caption());
+                    QTest::keyClicks(invul, Form1->Find<TLabel>(QLatin1String(oplossing))->Caption());
             }
             QTest::keyClick(Form1->Som, Qt::Key_F3);
             QVERIFY(Form1->VolgendeOefening->Visible());
