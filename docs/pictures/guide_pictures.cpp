@@ -11,6 +11,11 @@
 // runs it under a virtual X server with openbox (make-pictures.sh) and
 // makes the files small.
 //
+// The teacher's window (rekenbrug --leerkracht) is worked and pictured the
+// same way, with its remembered choices out of the picture, and the
+// overview's first page is drawn by pdftoppm from the PDF that the
+// overview writes of a small class with fixed dates.
+//
 // Controls are found by their names in the window. The numbers that the
 // guide's text mentions (8 + 6, the points, 46 - 20) are checked here, so
 // that a change of the program that would make text and pictures disagree
@@ -20,9 +25,13 @@
 #include "worksheet/SheetFile.h"
 #include "program/CommandLine.h"
 #include "worksheet/SheetPages.h"
+#include "overview/OverviewMode.h"
+#include "teacher/TeacherWindow.h"
+#include "ClassFixture.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QCursor>
 #include <QDir>
 #include <QLabel>
@@ -32,6 +41,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -60,12 +70,18 @@ void Expect(bool condition, const QString& what)
 
 // --- The window and real input ------------------------------------------
 
+// The window being worked and pictured: the child's, then the teacher's.
+QWidget* current = nullptr;
+
+// The teacher's window has the same settings on two pages, under the same
+// names: the control meant is the one on the page that is open.
 QWidget* Control(const char* name)
 {
-    auto* w = Form1->findChild<QWidget*>(QString::fromLatin1(name));
-    if (!w)
+    const QList<QWidget*> found = current->findChildren<QWidget*>(QString::fromLatin1(name));
+    const auto shown = std::find_if(found.begin(), found.end(), [](QWidget* w) { return w->isVisible(); });
+    if (found.isEmpty())
         Fail(QStringLiteral("the window has no control named %1").arg(QLatin1String(name)));
-    return w;
+    return shown != found.end() ? *shown : found.front();
 }
 
 QString TextOf(const char* name)
@@ -77,6 +93,8 @@ QString TextOf(const char* name)
         return edit->text();
     if (auto* button = qobject_cast<QAbstractButton*>(w))
         return button->text();
+    if (auto* choice = qobject_cast<QComboBox*>(w))
+        return choice->currentText();
     Fail(QStringLiteral("%1 shows no text").arg(QLatin1String(name)));
 }
 
@@ -104,52 +122,61 @@ QPoint At(QWidget* w)
     QPoint local = w->rect().center();
     if (w->inherits("QRadioButton"))
         local = QPoint(6, w->height() / 2);
-    return w->mapTo(Form1, local);
+    return w->mapTo(current, local);
 }
 
 void Click(const char* name)
 {
-    QTest::mouseClick(Form1->windowHandle(), Qt::LeftButton, {}, At(Control(name)));
+    QTest::mouseClick(current->windowHandle(), Qt::LeftButton, {}, At(Control(name)));
     Settle();
 }
 
 void Press(const char* name)
 {
-    QTest::mousePress(Form1->windowHandle(), Qt::LeftButton, {}, At(Control(name)));
+    QTest::mousePress(current->windowHandle(), Qt::LeftButton, {}, At(Control(name)));
     Settle();
 }
 
 void Release(const char* name)
 {
-    QTest::mouseRelease(Form1->windowHandle(), Qt::LeftButton, {}, At(Control(name)));
+    QTest::mouseRelease(current->windowHandle(), Qt::LeftButton, {}, At(Control(name)));
     Settle();
 }
 
 void Hover(const char* name)
 {
-    QTest::mouseMove(Form1->windowHandle(), At(Control(name)));
+    QTest::mouseMove(current->windowHandle(), At(Control(name)));
     Settle();
 }
 
 void Type(const QString& text)
 {
     for (QChar c : text)
-        QTest::keyClick(Form1->windowHandle(), c.toLatin1());
+        QTest::keyClick(current->windowHandle(), c.toLatin1());
     Settle();
 }
 
 // Goes to the end of the field's text and rubs out as many characters.
 void Backspace(int times)
 {
-    QTest::keyClick(Form1->windowHandle(), Qt::Key_End);
+    QTest::keyClick(current->windowHandle(), Qt::Key_End);
     for (int i = 0; i < times; ++i)
-        QTest::keyClick(Form1->windowHandle(), Qt::Key_Backspace);
+        QTest::keyClick(current->windowHandle(), Qt::Key_Backspace);
+    Settle();
+}
+
+// A key with Alt: the underlined letter of a label or a button. Sent to
+// the widget with the focus, since only that way of Qt Test's passes the
+// key by the window's shortcuts first, as the desktop's keyboard does.
+void Mnemonic(char letter)
+{
+    QTest::keyClick(static_cast<QWidget*>(nullptr), letter, Qt::AltModifier);
     Settle();
 }
 
 void Enter()
 {
-    QTest::keyClick(Form1->windowHandle(), Qt::Key_Return);
+    QTest::keyClick(current->windowHandle(), Qt::Key_Return);
     Settle();
 }
 
@@ -179,8 +206,8 @@ public:
     {
         // Painted and sent to the X server now, ahead of the grab, however
         // busy the machine is.
-        Form1->repaint();
-        image_ = Form1->screen()->grabWindow(0, rect.x(), rect.y(), rect.width(), rect.height()).toImage();
+        current->repaint();
+        image_ = current->screen()->grabWindow(0, rect.x(), rect.y(), rect.width(), rect.height()).toImage();
         image_ = image_.convertToFormat(QImage::Format_RGB32);
         if (image_.size() != rect.size())
             Fail(QStringLiteral("the screen could not be grabbed"));
@@ -292,7 +319,7 @@ QMargins FrameExtents()
     for (int attempt = 0; attempt < 50; ++attempt) {
         QProcess xprop;
         xprop.start(QStringLiteral("xprop"),
-                    {QStringLiteral("-id"), QString::number(Form1->winId()), QStringLiteral("_NET_FRAME_EXTENTS")});
+                    {QStringLiteral("-id"), QString::number(current->winId()), QStringLiteral("_NET_FRAME_EXTENTS")});
         xprop.waitForFinished();
         const QRegularExpressionMatch m = extents.match(QString::fromLatin1(xprop.readAllStandardOutput()));
         if (m.hasMatch())
@@ -306,15 +333,15 @@ QMargins FrameExtents()
 // The whole window with the window manager's frame and title.
 QRect WholeWindow()
 {
-    const QRect client(Form1->mapToGlobal(QPoint(0, 0)), Form1->size());
+    const QRect client(current->mapToGlobal(QPoint(0, 0)), current->size());
     return client.marginsAdded(FrameExtents());
 }
 
 // A band of the window's client area, full width with a small margin.
 QRect Band(int top, int bottom)
 {
-    const QPoint topLeft = Form1->mapToGlobal(QPoint(14, top));
-    return QRect(topLeft, QSize(Form1->width() - 28, bottom - top));
+    const QPoint topLeft = current->mapToGlobal(QPoint(14, top));
+    return QRect(topLeft, QSize(current->width() - 28, bottom - top));
 }
 
 // The exercise number, the exercise panel and the score panel.
@@ -335,6 +362,25 @@ class NoTooltips : public QObject
 protected:
     bool eventFilter(QObject*, QEvent* e) override { return e->type() == QEvent::ToolTip; }
 };
+
+// A page of a PDF as pdftoppm draws it, at 90 dots to the inch: an A4 page
+// fits the guide's column without scrolling.
+void PdfPage(const QString& pdf, int page, const char* file)
+{
+    QTemporaryDir work;
+    QProcess pdftoppm;
+    pdftoppm.start(QStringLiteral("pdftoppm"),
+                   {QStringLiteral("-r"), QStringLiteral("90"), QStringLiteral("-f"), QString::number(page),
+                    QStringLiteral("-l"), QString::number(page), QStringLiteral("-png"), QStringLiteral("-singlefile"),
+                    pdf, work.filePath(QStringLiteral("page"))});
+    if (!pdftoppm.waitForFinished() || pdftoppm.exitCode() != 0)
+        Fail(QStringLiteral("pdftoppm could not draw page %1 of %2").arg(page).arg(QFileInfo(pdf).fileName()));
+    const QString path = QDir(outputDir).filePath(QString::fromLatin1(file));
+    QFile::remove(path);
+    if (!QFile::copy(work.filePath(QStringLiteral("page.png")), path))
+        Fail(QStringLiteral("could not write %1").arg(path));
+    std::printf("%s\n", file);
+}
 
 // The pages of the worksheet that the guide's command writes, as pdftoppm
 // draws them from the PDF.
@@ -358,21 +404,68 @@ void WorksheetPictures(const QStringList& command, std::initializer_list<const c
     if (const QString fout = SchrijfPdf(pdf, blad, sheet.antwoorden); !fout.isEmpty())
         Fail(fout);
     int page = 0;
-    for (const char* file : files) {
-        ++page;
-        QProcess pdftoppm;
-        pdftoppm.start(QStringLiteral("pdftoppm"),
-                       {QStringLiteral("-r"), QStringLiteral("90"), QStringLiteral("-f"), QString::number(page),
-                        QStringLiteral("-l"), QString::number(page), QStringLiteral("-png"), QStringLiteral("-singlefile"),
-                        pdf, work.filePath(QStringLiteral("page"))});
-        if (!pdftoppm.waitForFinished() || pdftoppm.exitCode() != 0)
-            Fail(QStringLiteral("pdftoppm could not draw page %1 of the worksheet").arg(page));
-        const QString path = QDir(outputDir).filePath(QString::fromLatin1(file));
-        QFile::remove(path);
-        if (!QFile::copy(work.filePath(QStringLiteral("page.png")), path))
-            Fail(QStringLiteral("could not write %1").arg(path));
-        std::printf("%s\n", file);
-    }
+    for (const char* file : files)
+        PdfPage(pdf, ++page, file);
+}
+
+// 15. The overview's first page, the class page, of a small class: the one
+// whose figures the overview's tests counted by hand, on its own fixed
+// dates, so that the page is the same on every run.
+void OverviewPicture(const char* file)
+{
+    QTemporaryDir work;
+    OverzichtVraag vraag;
+    vraag.map = work.filePath(QStringLiteral("groep4"));
+    vraag.pdf = work.filePath(QStringLiteral("overzicht.pdf"));
+    vraag.vandaag = kVandaag;
+    MaakKlas(vraag.map);
+    const Uitkomst uitkomst = Overzicht(vraag);
+    Expect(uitkomst.status == 0, "the overview is made: " + uitkomst.fouten.join(u' '));
+    PdfPage(vraag.pdf, 1, file);
+}
+
+// 14. The teacher's window on the page of the week's series, chosen as a
+// teacher chooses it, with the keys that its labels underline: the class's
+// series file, subtractions with a first number below 50. Its steps are
+// numbered as in the guide.
+void TeacherWindowPicture(const char* file)
+{
+    // What it remembers from an earlier run would be in the picture;
+    // make-pictures.sh gives it a home folder of its own.
+    Expect(QSettings(QStringLiteral("rekenbrug"), QStringLiteral("leerkracht")).allKeys().isEmpty(),
+           "the teacher's window starts without remembered choices");
+    // The program's own generator draws its examples and the pictures of
+    // the layouts, not the script of the child's window.
+    PcgRandom generator;
+    RandomSourceGuard guard(generator);
+    Leerkrachtomgeving omgeving;
+    omgeving.programma = QStringLiteral("rekenbrug");
+    omgeving.leesReeks = LeesReeks;
+    omgeving.vandaag = [] { return kVandaag; };
+    LeerkrachtVenster venster(omgeving);
+    current = &venster;
+    venster.show();
+    if (!QTest::qWaitForWindowActive(&venster, 10000))
+        Fail(QStringLiteral("the teacher's window did not become active"));
+    QTest::qWait(500);  // the frame of the window manager
+
+    Mnemonic('r');  // Reeksbestand
+    Type(QStringLiteral("/mnt/school/rekenbrug/groep4/reeks.txt"));
+    Mnemonic('a');  // Aftrekken
+    Mnemonic('k');  // Eerste getal kleiner dan: the list finds 50 by its first digit
+    Type(QStringLiteral("5"));
+    Expect(Checked("aftrekken") && TextOf("term1Grens") == QLatin1String("50") &&
+               TextOf("term2Grens") == QLatin1String("10") && Checked("model1") && Checked("vergrendeld"),
+           "subtractions below 50 and 10, layout 1, locked");
+    Expect(TextOf("oefent").startsWith(QLatin1String("Aftrekkingen. Het eerste getal is kleiner dan 50")),
+           "the window says what the child practises: " + TextOf("oefent"));
+    Picture(WholeWindow())
+        .Number("reeksbestand", 1, 290, 11)
+        .Number("instellingen", 2, 125, 7)
+        .Number("oefent", 3, 140, -19)
+        .Number("opslaan", 4, 67, -16)
+        .Save(file);
+    current = nullptr;
 }
 
 void Script(ScriptedRandom& random, std::initializer_list<int> values)
@@ -411,6 +504,7 @@ int main(int argc, char* argv[])
     Application->Initialize();
     Application->HintHidePause = 5000;
     Application->CreateForm(Form1);
+    current = Form1;
     if (!QTest::qWaitForWindowActive(Form1, 10000))
         Fail(QStringLiteral("the window did not become active"));
     QTest::qWait(500);  // the frame of the window manager
@@ -555,10 +649,14 @@ int main(int argc, char* argv[])
     Expect(random.Remaining() == 0, "every scripted draw was used");
     delete Form1;
     Form1 = nullptr;
+    current = nullptr;
 
     // 12 and 13. A worksheet of the guide's command and its answers.
     WorksheetPictures({"rekenbrug", "--werkblad", "blad.pdf", "--bewerking", "beide", "--term1-kleiner-dan", "50",
                        "--zaad", "2026"},
                       {"12-werkblad.png", "13-antwoorden.png"});
+
+    TeacherWindowPicture("14-leerkracht-reeks.png");
+    OverviewPicture("15-overzicht.png");
     return 0;
 }

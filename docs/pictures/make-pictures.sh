@@ -20,8 +20,12 @@ fail() {
 
 start_desktop || fail "no desktop to run the picture driver on"
 
-mkdir "$work/raw"
-LC_ALL=C.UTF-8 "$driver" "$work/raw"
+# The teacher's window remembers its last choices in the account: an empty
+# home folder of its own, and no system-wide defaults, keep those of
+# whoever makes the pictures out of them.
+mkdir "$work/raw" "$work/home"
+LC_ALL=C.UTF-8 HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share" \
+    XDG_CONFIG_DIRS="$work/home/.config" "$driver" "$work/raw"
 
 # 256 colours without dithering keep the flat colours of the window exact;
 # no time stamps, so that unchanged pictures stay the same files.
