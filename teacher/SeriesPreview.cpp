@@ -152,8 +152,14 @@ Reeksbeeld BekijkReeks(const StartInstellingen& instellingen, std::uint32_t zaad
 {
     const Werkblad blad = MaakWerkblad(instellingen, kBekeken, zaad);
     Reeksbeeld beeld;
-    for (qsizetype i = 0; i < std::min<qsizetype>(kVoorbeelden, blad.oefeningen.size()); ++i)
-        beeld.voorbeelden << AlsSom(blad.oefeningen[i]);
+    // The child's first exercises, each once: the same one twice among a
+    // few examples tells the teacher nothing more.
+    for (const auto& oefening : blad.oefeningen) {
+        if (beeld.voorbeelden.size() == kVoorbeelden)
+            break;
+        if (const QString som = AlsSom(oefening); !beeld.voorbeelden.contains(som))
+            beeld.voorbeelden << som;
+    }
     beeld.grenzen = GrenzenVan(blad.oefeningen);
     QStringList zinnen{Soortzin(instellingen.bewerking)};
     for (const Grenzen& g : beeld.grenzen)
