@@ -30,11 +30,13 @@ BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libqt6
 # library, on a D-Bus session of the test's own, and the screen reader
 # Orca, for the screen-reader tests; Qt's GTK platform theme, under which
 # the window must look as under any other desktop; Qt's platform headers
-# for the clock of the monkey test.
+# for the clock of the monkey test; Samba, rclone and FUSE for the results
+# on a school share; inotify-tools, whose inotifywait sees that the window
+# without results writes nothing.
 TEST_PACKAGES=(xvfb openbox x11-utils xdotool imagemagick libbenchmark-dev qt6-base-private-dev poppler-utils
                desktop-file-utils appstream dpkg-dev lintian valgrind clang libclang-rt-dev
                dbus dbus-bin at-spi2-core python3 python3-pyatspi gir1.2-atspi-2.0 orca
-               qt6-gtk-platformtheme samba rclone fuse3)
+               qt6-gtk-platformtheme samba rclone fuse3 inotify-tools)
 
 # How ./run configures the program's build (the preset "run" of
 # CMakePresets.json, in build-run/): without the tests and the benchmarks,

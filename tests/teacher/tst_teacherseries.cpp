@@ -98,6 +98,20 @@ QString Waarden(const QSet<int>& set)
 class AlsIemandAnders
 {
 public:
+    // Whether that user can reach `map` at all: in a root unpacked into a
+    // private folder not even / is open to others, and every save would
+    // fail for want of the folder instead of for want of rights.
+    static bool Bereikt(const QString& map)
+    {
+        if (::geteuid() != 0)
+            return true;
+        return QProcess::execute(QStringLiteral("setpriv"),
+                                 {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                                  QStringLiteral("--clear-groups"), QStringLiteral("test"), QStringLiteral("-x"),
+                                  map}) == 0;
+    }
+
+public:
     AlsIemandAnders()
     {
         if (::geteuid() == 0) {
@@ -292,6 +306,9 @@ void TeacherSeriesTest::aFailedSaveLeavesTheOldFile()
     const QString map = basis.filePath(QStringLiteral("klas"));
     QVERIFY(QDir().mkpath(map));
     const QString reeks = map + QStringLiteral("/reeks.txt");
+    const bool alsIemandAnders = fout == QLatin1String("rechten") || fout == QLatin1String("alleen-lezen");
+    if (alsIemandAnders && !AlsIemandAnders::Bereikt(map))
+        QSKIP("the user nobody cannot reach the test's folder: a folder on its way is closed to others");
     const QByteArray oud = "--bewerking aftrekken\n--term1-kleiner-dan 50\n";
     Schrijf(reeks, oud);
     LeerkrachtFixture t;
