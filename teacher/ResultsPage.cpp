@@ -11,7 +11,6 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -33,17 +32,10 @@ const QString kPdfMap = QStringLiteral("resultaten/pdfmap");
 // How often the progress bar hears how far the reading is, at most.
 constexpr qint64 kVoortgangMs = 50;
 
-QPushButton* Knop(const QString& naam, const QString& tekst)
-{
-    auto* knop = new QPushButton(tekst);
-    knop->setObjectName(naam);
-    return knop;
-}
-
 }  // namespace
 
 ResultatenPagina::ResultatenPagina(const Leerkrachtomgeving& omgeving, Onthouden& onthouden, QWidget* parent)
-    : QWidget(parent), omgeving_(omgeving), onthouden_(onthouden), achtergrond_(new Achtergrond(this))
+    : Pagina(omgeving, onthouden, parent), achtergrond_(new Achtergrond(this))
 {
     auto* kolom = new QVBoxLayout(this);
     auto* plaats = new QHBoxLayout;
@@ -127,11 +119,7 @@ ResultatenPagina::ResultatenPagina(const Leerkrachtomgeving& omgeving, Onthouden
     knoppen->addWidget(opruimDatum_);
     knoppen->addWidget(ruimOp);
     kolom->addLayout(knoppen);
-    melding_ = new QLabel;
-    melding_->setObjectName(QStringLiteral("resultatenMelding"));
-    melding_->setWordWrap(true);
-    melding_->setTextFormat(Qt::PlainText);
-    kolom->addWidget(melding_);
+    kolom->addWidget(MaakMelding(QStringLiteral("resultatenMelding")));
     alsGelezen_ = {drukAf, verwijder, pdf};
 
     connect(kies, &QPushButton::clicked, this, &ResultatenPagina::KiesMap);
@@ -285,13 +273,9 @@ void ResultatenPagina::DrukKindAf()
 
 void ResultatenPagina::SlaPdfOp()
 {
-    const QString begin = onthouden_.Tekst(kPdfMap).isEmpty() ? QDir::homePath() : onthouden_.Tekst(kPdfMap);
-    const QString pad = omgeving_.dialogen.kiesBestand(
-        this, {Bestandsvraag::Soort::Opslaan, tr("Overzicht opslaan als PDF"),
-               QDir(begin).filePath(QStringLiteral("overzicht.pdf")), tr("PDF (*.pdf)"), QStringLiteral("pdf")});
+    const QString pad = KiesPdf(kPdfMap, tr("Overzicht opslaan als PDF"), QStringLiteral("overzicht.pdf"));
     if (pad.isEmpty())
         return;
-    onthouden_.ZetTekst(kPdfMap, QFileInfo(pad).absolutePath());
     // The dialog asked before an existing file is replaced.
     QString fout = WaaromNietTeSchrijven(pad, true, QStringLiteral("overzicht.pdf"));
     if (fout.isEmpty())
@@ -364,16 +348,4 @@ void ResultatenPagina::Verwijder(const QString& titel, std::function<Uitkomst(bo
     else
         Meld(gedaan.uit.trimmed());
     Lees();
-}
-
-void ResultatenPagina::Meld(const QString& tekst)
-{
-    melding_->setText(tekst);
-    emit Gemeld(tekst);
-}
-
-void ResultatenPagina::Waarschuw(const QString& tekst)
-{
-    Meld(tekst);
-    QMessageBox::warning(this, tr("Rekenbrug voor de leerkracht"), tekst);
 }

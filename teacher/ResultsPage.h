@@ -7,12 +7,10 @@
 #pragma once
 
 #include "overview/OverviewMode.h"
+#include "teacher/Page.h"
 #include "teacher/TeacherMode.h"
 
-#include <QWidget>
-
 class Achtergrond;
-class Onthouden;
 class QComboBox;
 class QDateEdit;
 class QLabel;
@@ -23,7 +21,7 @@ class QProgressBar;
 class QPushButton;
 class QTreeWidget;
 
-class ResultatenPagina final : public QWidget
+class ResultatenPagina final : public Pagina
 {
     Q_OBJECT
 
@@ -37,7 +35,6 @@ public:
     bool Bezig() const;
 
 signals:
-    void Gemeld(const QString& tekst);
     // A reading is done, its pages shown.
     void Gelezen();
 
@@ -51,11 +48,7 @@ private:
     void RuimOp();
     // A removal: first what it would remove, asked, then done.
     void Verwijder(const QString& titel, std::function<Uitkomst(bool ja)> verwijdering);
-    void Meld(const QString& tekst);
-    void Waarschuw(const QString& tekst);
 
-    const Leerkrachtomgeving& omgeving_;
-    Onthouden& onthouden_;
     Achtergrond* achtergrond_ = nullptr;
     QLineEdit* map_ = nullptr;
     QProgressBar* voortgang_ = nullptr;
@@ -64,7 +57,6 @@ private:
     QComboBox* leerling_ = nullptr;
     QPrintPreviewWidget* kind_ = nullptr;
     QDateEdit* opruimDatum_ = nullptr;
-    QLabel* melding_ = nullptr;
     QList<QWidget*> alsGelezen_;  // what needs the pages
     Overzichtpaginas paginas_;
     int lezingen_ = 0;

@@ -16,7 +16,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QStyle>
@@ -31,23 +30,6 @@ const QString kSlot = QStringLiteral("reeks/vergrendeld");
 // The width at which the two layouts are shown side by side.
 constexpr int kBeeldbreedte = 300;
 
-QPushButton* Knop(const QString& naam, const QString& tekst)
-{
-    auto* knop = new QPushButton(tekst);
-    knop->setObjectName(naam);
-    return knop;
-}
-
-QLabel* Tekstvak(const QString& naam)
-{
-    auto* vak = new QLabel;
-    vak->setObjectName(naam);
-    vak->setWordWrap(true);
-    vak->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    vak->setTextFormat(Qt::PlainText);
-    return vak;
-}
-
 QImage Verkleind(const QImage& beeld)
 {
     return beeld.scaledToWidth(kBeeldbreedte, Qt::SmoothTransformation);
@@ -57,9 +39,7 @@ QImage Verkleind(const QImage& beeld)
 
 ReeksPagina::ReeksPagina(const Leerkrachtomgeving& omgeving, Onthouden& onthouden,
                          std::function<QString()> resultatenMap, QWidget* parent)
-    : QWidget(parent),
-      omgeving_(omgeving),
-      onthouden_(onthouden),
+    : Pagina(omgeving, onthouden, parent),
       resultatenMap_(std::move(resultatenMap)),
       achtergrond_(new Achtergrond(this))
 {
@@ -123,8 +103,7 @@ ReeksPagina::ReeksPagina(const Leerkrachtomgeving& omgeving, Onthouden& onthoude
         knoppen->addWidget(knop);
     knoppen->addStretch();
     kolom->addLayout(knoppen);
-    melding_ = Tekstvak(QStringLiteral("melding"));
-    kolom->addWidget(melding_);
+    kolom->addWidget(MaakMelding(QStringLiteral("melding")));
 
     connect(kies, &QPushButton::clicked, this, &ReeksPagina::KiesReeksbestand);
     connect(reeksbestand_, &QLineEdit::editingFinished, this,
@@ -268,16 +247,4 @@ void ReeksPagina::Controleer()
             controleren_->setEnabled(true);
             Meld(a.Zin(map, vandaag));
         });
-}
-
-void ReeksPagina::Meld(const QString& tekst)
-{
-    melding_->setText(tekst);
-    emit Gemeld(tekst);
-}
-
-void ReeksPagina::Waarschuw(const QString& tekst)
-{
-    Meld(tekst);
-    QMessageBox::warning(this, tr("Rekenbrug voor de leerkracht"), tekst);
 }

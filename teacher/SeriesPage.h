@@ -5,19 +5,18 @@
 // pupil computers, and check that their results arrive.
 #pragma once
 
+#include "teacher/Page.h"
 #include "teacher/TeacherMode.h"
 
-#include <QWidget>
 #include <cstdint>
 
 class Achtergrond;
 class InstellingenKeuze;
-class Onthouden;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
-class ReeksPagina final : public QWidget
+class ReeksPagina final : public Pagina
 {
     Q_OBJECT
 
@@ -29,10 +28,6 @@ public:
     // The child's window last started by "Nu proberen", 0 before.
     qint64 Proefproces() const { return proefproces_; }
 
-signals:
-    // A line for the window's status bar.
-    void Gemeld(const QString& tekst);
-
 private:
     void Bekijk();
     void KiesReeksbestand();
@@ -41,11 +36,7 @@ private:
     void Probeer();
     void MaakStarter();
     void Controleer();
-    void Meld(const QString& tekst);
-    void Waarschuw(const QString& tekst);
 
-    const Leerkrachtomgeving& omgeving_;
-    Onthouden& onthouden_;
     std::function<QString()> resultatenMap_;
     Achtergrond* achtergrond_ = nullptr;
     QLineEdit* reeksbestand_ = nullptr;
@@ -54,7 +45,6 @@ private:
     QLabel* voorbeelden_ = nullptr;
     QWidget* verbeterVak_ = nullptr;
     QLabel* verbetering_ = nullptr;
-    QLabel* melding_ = nullptr;
     QPushButton* controleren_ = nullptr;
     std::uint32_t zaad_ = 1;
     qint64 proefproces_ = 0;

@@ -9,13 +9,10 @@
 #include "worksheet/SheetPages.h"
 
 #include <QCheckBox>
-#include <QDir>
-#include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPushButton>
@@ -45,7 +42,7 @@ QString MetHoofdletter(QString zin)
 
 WerkbladPagina::WerkbladPagina(const Leerkrachtomgeving& omgeving, Onthouden& onthouden,
                                std::function<StartInstellingen()> reeks, QWidget* parent)
-    : QWidget(parent), omgeving_(omgeving), onthouden_(onthouden)
+    : Pagina(omgeving, onthouden, parent)
 {
     auto* rij = new QHBoxLayout(this);
     auto* links = new QVBoxLayout;
@@ -92,11 +89,7 @@ WerkbladPagina::WerkbladPagina(const Leerkrachtomgeving& omgeving, Onthouden& on
     knoppen->addWidget(afdrukken);
     knoppen->addStretch();
     links->addLayout(knoppen);
-    melding_ = new QLabel;
-    melding_->setObjectName(QStringLiteral("werkbladMelding"));
-    melding_->setWordWrap(true);
-    melding_->setTextFormat(Qt::PlainText);
-    links->addWidget(melding_);
+    links->addWidget(MaakMelding(QStringLiteral("werkbladMelding")));
     links->addStretch();
     rij->addLayout(links);
 
@@ -156,14 +149,10 @@ void WerkbladPagina::Teken(QPrinter* printer)
 
 void WerkbladPagina::SlaOp()
 {
-    const QString begin = onthouden_.Tekst(kMap).isEmpty() ? QDir::homePath() : onthouden_.Tekst(kMap);
-    const QString pad = omgeving_.dialogen.kiesBestand(
-        this, {Bestandsvraag::Soort::Opslaan, tr("Werkblad opslaan als PDF"),
-               QDir(begin).filePath(QStringLiteral("werkblad-%1.pdf").arg(blad_.nummer)), tr("PDF (*.pdf)"),
-               QStringLiteral("pdf")});
+    const QString pad =
+        KiesPdf(kMap, tr("Werkblad opslaan als PDF"), QStringLiteral("werkblad-%1.pdf").arg(blad_.nummer));
     if (pad.isEmpty())
         return;
-    onthouden_.ZetTekst(kMap, QFileInfo(pad).absolutePath());
     // The dialog asked before an existing file is replaced.
     QString fout = WaaromNietTeSchrijven(pad, true, kBladVoorbeeld);
     if (fout.isEmpty())
@@ -186,16 +175,4 @@ void WerkbladPagina::DrukAf()
         return;
     }
     Meld(tr("Werkblad nr. %1 is naar de printer gestuurd.").arg(blad_.nummer));
-}
-
-void WerkbladPagina::Meld(const QString& tekst)
-{
-    melding_->setText(tekst);
-    emit Gemeld(tekst);
-}
-
-void WerkbladPagina::Waarschuw(const QString& tekst)
-{
-    Meld(tekst);
-    QMessageBox::warning(this, tr("Rekenbrug voor de leerkracht"), tekst);
 }

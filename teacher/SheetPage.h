@@ -5,20 +5,17 @@
 // rekenbrug --werkblad makes.
 #pragma once
 
+#include "teacher/Page.h"
 #include "teacher/TeacherMode.h"
 #include "worksheet/SheetExercises.h"
 
-#include <QWidget>
-
 class InstellingenKeuze;
-class Onthouden;
 class QCheckBox;
-class QLabel;
 class QPrintPreviewWidget;
 class QPrinter;
 class QSpinBox;
 
-class WerkbladPagina final : public QWidget
+class WerkbladPagina final : public Pagina
 {
     Q_OBJECT
 
@@ -30,24 +27,16 @@ public:
     Werkblad Blad() const;
     bool MetAntwoorden() const;
 
-signals:
-    void Gemeld(const QString& tekst);
-
 private:
     void Gewijzigd();
     void Teken(QPrinter* printer);
     void SlaOp();
     void DrukAf();
-    void Meld(const QString& tekst);
-    void Waarschuw(const QString& tekst);
 
-    const Leerkrachtomgeving& omgeving_;
-    Onthouden& onthouden_;
     InstellingenKeuze* keuze_ = nullptr;
     QSpinBox* aantal_ = nullptr;
     QCheckBox* antwoorden_ = nullptr;
     QSpinBox* nummer_ = nullptr;
     QPrintPreviewWidget* voorbeeld_ = nullptr;
-    QLabel* melding_ = nullptr;
     Werkblad blad_;
 };

@@ -1,0 +1,61 @@
+#include "teacher/Page.h"
+
+#include "teacher/Remembered.h"
+#include "teacher/TeacherMode.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+
+Pagina::Pagina(const Leerkrachtomgeving& omgeving, Onthouden& onthouden, QWidget* parent)
+    : QWidget(parent), omgeving_(omgeving), onthouden_(onthouden)
+{
+}
+
+QPushButton* Pagina::Knop(const QString& naam, const QString& tekst)
+{
+    auto* knop = new QPushButton(tekst);
+    knop->setObjectName(naam);
+    return knop;
+}
+
+QLabel* Pagina::Tekstvak(const QString& naam)
+{
+    auto* vak = new QLabel;
+    vak->setObjectName(naam);
+    vak->setWordWrap(true);
+    vak->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    vak->setTextFormat(Qt::PlainText);
+    return vak;
+}
+
+QLabel* Pagina::MaakMelding(const QString& naam)
+{
+    melding_ = Tekstvak(naam);
+    return melding_;
+}
+
+void Pagina::Meld(const QString& tekst)
+{
+    melding_->setText(tekst);
+    emit Gemeld(tekst);
+}
+
+void Pagina::Waarschuw(const QString& tekst)
+{
+    Meld(tekst);
+    QMessageBox::warning(this, tr("Rekenbrug voor de leerkracht"), tekst);
+}
+
+QString Pagina::KiesPdf(const QString& sleutel, const QString& titel, const QString& naam)
+{
+    const QString map = onthouden_.Tekst(sleutel);
+    const QString pad = omgeving_.dialogen.kiesBestand(
+        this, {Bestandsvraag::Soort::Opslaan, titel, QDir(map.isEmpty() ? QDir::homePath() : map).filePath(naam),
+               tr("PDF (*.pdf)"), QStringLiteral("pdf")});
+    if (!pad.isEmpty())
+        onthouden_.ZetTekst(sleutel, QFileInfo(pad).absolutePath());
+    return pad;
+}
