@@ -1,5 +1,10 @@
 #include "paper/Paper.h"
 
+QPageLayout A4Blad()
+{
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF());
+}
+
 QFont Letter(const QString& familie, qreal punten, bool vet, bool schuin)
 {
     QFont font(familie);

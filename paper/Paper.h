@@ -6,10 +6,15 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPageLayout>
 #include <QSizeF>
 #include <QString>
 
 inline constexpr QSizeF kA4{210, 297};
+
+// The sheet as a printer or a PDF takes it: A4 portrait without margins,
+// since the pages draw their own.
+QPageLayout A4Blad();
 
 inline const QColor kZwart(0, 0, 0);
 inline const QColor kGrijs(110, 110, 110);

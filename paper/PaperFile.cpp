@@ -1,8 +1,9 @@
 #include "paper/PaperFile.h"
 
+#include "paper/Paper.h"
+
 #include <QDir>
 #include <QFileInfo>
-#include <QPageLayout>
 #include <QPdfWriter>
 #include <QSaveFile>
 
@@ -54,7 +55,7 @@ QString SchrijfA4Pdf(const QString& pad, const QString& titel,
     bool getekend = false;
     {
         QPdfWriter pdf(&bestand);
-        pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+        pdf.setPageLayout(A4Blad());
         pdf.setTitle(titel);
         pdf.setCreator(QStringLiteral("Rekenbrug " REKENBRUG_VERSION));
         getekend = teken(pdf);

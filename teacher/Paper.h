@@ -3,13 +3,14 @@
 // being drawn on the page itself, as in their PDFs.
 #pragma once
 
-#include <QPageLayout>
+#include "paper/Paper.h"
+
 #include <QPrinter>
 #include <QString>
 
 inline void ZetA4(QPrinter& printer, const QString& naam)
 {
     printer.setFullPage(true);
-    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+    printer.setPageLayout(A4Blad());
     printer.setDocName(naam);
 }
