@@ -58,12 +58,14 @@ int SchrijfAlles(int fd, const QByteArray& data)
     return 0;
 }
 
-// Writes, syncs and closes; the first error counts.
-int SchrijfEnSluit(int fd, const QByteArray& data)
+enum class Sync { Ja, Nee };
+
+// Writes, syncs unless told not to, and closes; the first error counts.
+int SchrijfEnSluit(int fd, const QByteArray& data, Sync sync = Sync::Ja)
 {
     int fout = SchrijfAlles(fd, data);
     // Some file systems cannot sync a file; what they have is all there is.
-    if (fout == 0 && ::fsync(fd) != 0 && errno != EINVAL && errno != ENOTSUP)
+    if (fout == 0 && sync == Sync::Ja && ::fsync(fd) != 0 && errno != EINVAL && errno != ENOTSUP)
         fout = errno;
     if (::close(fd) != 0 && fout == 0 && errno != EINTR)
         fout = errno;
@@ -72,12 +74,12 @@ int SchrijfEnSluit(int fd, const QByteArray& data)
 
 // A file created new, never one that exists: 0, EEXIST before anything was
 // written, or another error.
-int MaakNieuw(const QString& pad, const QByteArray& data, mode_t rechten)
+int MaakNieuw(const QString& pad, const QByteArray& data, mode_t rechten, Sync sync = Sync::Ja)
 {
     const int fd = ::open(Pad(pad).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, rechten);
     if (fd < 0)
         return errno;
-    return SchrijfEnSluit(fd, data);
+    return SchrijfEnSluit(fd, data, sync);
 }
 
 int VoegToe(const QString& pad, const QByteArray& data)
@@ -159,8 +161,11 @@ struct Resultatenschrijver::Gedeeld
     {
         if (int fout = MaakMap(kindmap, 0777); fout != 0)
             return fout;
+        // The header alone is not synced: nothing of the child's is in it
+        // yet, and the sync of the first line takes the whole file along.
+        // That keeps a sync out of the time the window takes to open.
         for (;; ++vervolg) {
-            const int fout = MaakNieuw(Bestand(vervolg), Bestandskop(), 0666);
+            const int fout = MaakNieuw(Bestand(vervolg), Bestandskop(), 0666, Sync::Nee);
             if (fout == EEXIST)
                 continue;  // another run of the same second
             if (fout != 0)

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Start-up of rekenbrug keeping the results in a folder on the local disk
-# (--resultaten, the run's file made and synced before the window opens)
+# (--resultaten, the run's file made before the window opens)
 # beside the same program without them, and beside it with an option that
 # keeps nothing (which reads the command line as --resultaten does), the
 # programs taking turns under their own Xvfb with openbox (measure.py).
