@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -29,6 +30,18 @@ QLabel* Pagina::Tekstvak(const QString& naam)
     vak->setTextInteractionFlags(Qt::TextSelectableByMouse);
     vak->setTextFormat(Qt::PlainText);
     return vak;
+}
+
+QHBoxLayout* Pagina::Rij(const QString& label, QWidget* veld, const QList<QWidget*>& knoppen)
+{
+    auto* rij = new QHBoxLayout;
+    auto* naam = new QLabel(label);
+    naam->setBuddy(veld);
+    rij->addWidget(naam);
+    rij->addWidget(veld, 1);
+    for (QWidget* knop : knoppen)
+        rij->addWidget(knop);
+    return rij;
 }
 
 QLabel* Pagina::MaakMelding(const QString& naam)

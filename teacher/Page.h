@@ -8,6 +8,7 @@
 #include <QWidget>
 
 class Onthouden;
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 struct Leerkrachtomgeving;
@@ -27,6 +28,9 @@ protected:
     // object names.
     static QPushButton* Knop(const QString& naam, const QString& tekst);
     static QLabel* Tekstvak(const QString& naam);
+    // A row of a field with its label (whose mnemonic goes to the field),
+    // the field taking the room, and the buttons that act on it.
+    static QHBoxLayout* Rij(const QString& label, QWidget* veld, const QList<QWidget*>& knoppen);
 
     // The page's line that says what was done; made once, by the page that
     // places it.

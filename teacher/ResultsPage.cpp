@@ -38,21 +38,14 @@ ResultatenPagina::ResultatenPagina(const Leerkrachtomgeving& omgeving, Onthouden
     : Pagina(omgeving, onthouden, parent), achtergrond_(new Achtergrond(this))
 {
     auto* kolom = new QVBoxLayout(this);
-    auto* plaats = new QHBoxLayout;
     map_ = new QLineEdit(onthouden_.Tekst(kMap));
     map_->setObjectName(QStringLiteral("resultatenMap"));
     map_->setPlaceholderText(tr("de map die de starter van de leerlingcomputers bij --resultaten noemt"));
-    auto* mapLabel = new QLabel(tr("Map met &resultaten:"));
-    mapLabel->setBuddy(map_);
     auto* kies = Knop(QStringLiteral("kiesResultatenMap"), tr("Map kiezen…"));
     auto* vernieuw = Knop(QStringLiteral("vernieuwen"), tr("Vernieuwen"));
     vernieuw->setShortcut(QKeySequence::Refresh);
     vernieuw->setToolTip(tr("Leest de resultaten opnieuw (F5)"));
-    plaats->addWidget(mapLabel);
-    plaats->addWidget(map_, 1);
-    plaats->addWidget(kies);
-    plaats->addWidget(vernieuw);
-    kolom->addLayout(plaats);
+    kolom->addLayout(Rij(tr("Map met &resultaten:"), map_, {kies, vernieuw}));
 
     voortgang_ = new QProgressBar;
     voortgang_->setObjectName(QStringLiteral("voortgang"));
@@ -80,18 +73,11 @@ ResultatenPagina::ResultatenPagina(const Leerkrachtomgeving& omgeving, Onthouden
 
     auto* kindVak = new QGroupBox(tr("De pagina van een kind, voor de ouderavond"));
     auto* kindKolom = new QVBoxLayout(kindVak);
-    auto* kindRij = new QHBoxLayout;
     leerling_ = new QComboBox;
     leerling_->setObjectName(QStringLiteral("leerling"));
-    auto* leerlingLabel = new QLabel(tr("&Leerling:"));
-    leerlingLabel->setBuddy(leerling_);
     auto* drukAf = Knop(QStringLiteral("drukKindAf"), tr("Pagina af&drukken…"));
     auto* verwijder = Knop(QStringLiteral("verwijderLeerling"), tr("Leerling verw&ijderen…"));
-    kindRij->addWidget(leerlingLabel);
-    kindRij->addWidget(leerling_, 1);
-    kindRij->addWidget(drukAf);
-    kindRij->addWidget(verwijder);
-    kindKolom->addLayout(kindRij);
+    kindKolom->addLayout(Rij(tr("&Leerling:"), leerling_, {drukAf, verwijder}));
     kind_ = new QPrintPreviewWidget;
     kind_->setObjectName(QStringLiteral("kindpagina"));
     kind_->setAccessibleName(tr("De pagina van het kind"));

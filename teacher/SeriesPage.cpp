@@ -45,18 +45,12 @@ ReeksPagina::ReeksPagina(const Leerkrachtomgeving& omgeving, Onthouden& onthoude
 {
     auto* kolom = new QVBoxLayout(this);
 
-    auto* plaats = new QHBoxLayout;
     reeksbestand_ = new QLineEdit;
     reeksbestand_->setObjectName(QStringLiteral("reeksbestand"));
     reeksbestand_->setPlaceholderText(tr("bijvoorbeeld /klas/reeks.txt, in de map van de klas op de schoolserver"));
-    auto* plaatsLabel = new QLabel(tr("&Reeksbestand:"));
-    plaatsLabel->setBuddy(reeksbestand_);
     auto* kies = Knop(QStringLiteral("kiesReeksbestand"), tr("Map kiezen…"));
     kies->setToolTip(tr("Kies de map van de klas; de reeks komt daarin als reeks.txt"));
-    plaats->addWidget(plaatsLabel);
-    plaats->addWidget(reeksbestand_, 1);
-    plaats->addWidget(kies);
-    kolom->addLayout(plaats);
+    kolom->addLayout(Rij(tr("&Reeksbestand:"), reeksbestand_, {kies}));
 
     auto* midden = new QHBoxLayout;
     keuze_ = new InstellingenKeuze(InstellingenKeuze::Voor::Reeks);
