@@ -51,6 +51,15 @@ done
 . "$here/../../scripts/desktop.sh"
 start_desktop || fail "no desktop to run the program on"
 
+# Under the sanitizer, the leaks of Qt's accessibility bridge that only a
+# screen reader brings about are known (see lsan-reader.supp). The
+# sanitizer takes one suppressions file, the last one named: it gets the
+# test's own list and these lines together.
+if [[ ${LSAN_OPTIONS:-} =~ suppressions=([^:]+) ]]; then
+    cat "${BASH_REMATCH[1]}" "$here/lsan-reader.supp" >"$work/lsan.supp"
+    export LSAN_OPTIONS="$LSAN_OPTIONS:suppressions=$work/lsan.supp"
+fi
+
 # dbus-run-session ends the session bus, and with it the accessibility bus
 # and its registry, when the client ends.
 dbus-run-session -- "$python" "$here/$client.py" "$program"
