@@ -56,6 +56,11 @@ namespace {
 
 QString outputDir;
 
+// How long a window may take to be shown and activated by the window
+// manager. Waiting ends as soon as it is active; a machine busy with other
+// builds can take well over ten seconds.
+constexpr int kActiveWithin = 60000;
+
 [[noreturn]] void Fail(const QString& what)
 {
     std::fprintf(stderr, "guide_pictures: %s\n", qPrintable(what));
@@ -445,7 +450,7 @@ void TeacherWindowPicture(const char* file)
     LeerkrachtVenster venster(omgeving);
     current = &venster;
     venster.show();
-    if (!QTest::qWaitForWindowActive(&venster, 10000))
+    if (!QTest::qWaitForWindowActive(&venster, kActiveWithin))
         Fail(QStringLiteral("the teacher's window did not become active"));
     QTest::qWait(500);  // the frame of the window manager
 
@@ -505,7 +510,7 @@ int main(int argc, char* argv[])
     Application->HintHidePause = 5000;
     Application->CreateForm(Form1);
     current = Form1;
-    if (!QTest::qWaitForWindowActive(Form1, 10000))
+    if (!QTest::qWaitForWindowActive(Form1, kActiveWithin))
         Fail(QStringLiteral("the window did not become active"));
     QTest::qWait(500);  // the frame of the window manager
     Expect(Exercise() == QLatin1String("8 + 6"), "the first exercise is 8 + 6, not " + Exercise());
