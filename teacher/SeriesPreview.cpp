@@ -2,6 +2,7 @@
 
 #include "app/Unit1.h"
 #include "toolkit/System.h"
+#include "toolkit/Unheard.h"
 #include "worksheet/SheetExercises.h"
 
 #include <algorithm>
@@ -175,6 +176,7 @@ QImage Oefenbeeld(const StartInstellingen& instellingen, std::uint32_t zaad)
     RandomizeFrom(zaad);
     QImage beeld;
     {
+        const accessible::Unheard unheard;  // the window is never on the screen
         TForm1 venster;
         venster.ZetStartInstellingen(instellingen);
         venster.FormActivate(&venster);

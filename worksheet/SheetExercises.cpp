@@ -2,6 +2,7 @@
 
 #include "app/Unit1.h"
 #include "toolkit/System.h"
+#include "toolkit/Unheard.h"
 #include "worksheet/SheetOptions.h"
 
 namespace {
@@ -47,6 +48,7 @@ Werkblad MaakWerkblad(const StartInstellingen& instellingen, int aantal, std::ui
     Werkblad blad{instellingen, nummer, {}, {}};
     RandomizeFrom(nummer);
     {
+        const accessible::Unheard unheard;  // the window is never on the screen
         TForm1 venster;
         venster.ZetStartInstellingen(instellingen);
         venster.FormActivate(&venster);

@@ -93,6 +93,15 @@ def main(program):
         check(os.path.exists(remembered), f"the window kept its choices elsewhere than {remembered}")
         log("Ctrl+Q ended the window")
 
+        # The examples of the series are drawn by a window of the child
+        # that is made, worked and thrown away off screen at each change.
+        # Told to the reader, its changes had Orca 48 ask after thousands
+        # of controls already gone (Qt notes each question it cannot
+        # answer), which kept it from the window for seconds.
+        with open(desktop.path("rekenbrug.log"), errors="replace") as record:
+            gone = sum("Could not find accessible on path" in line for line in record)
+        check(gone == 0, f"Orca asked {gone} times after controls that were gone")
+
 
 if __name__ == "__main__":
     run(main, __doc__, "Orca said the teacher's window, its fields, buttons and tabs by their Dutch names")
