@@ -53,6 +53,7 @@ wait_for() {
 # start again, on another display.
 start_desktop() {
     local attempt
+    use_liberation_alone
     for attempt in 1 2 3; do
         start_x_server "${1:-1280x1024}" || return 1
         start_window_manager && return 0
@@ -62,6 +63,36 @@ start_desktop() {
     echo "openbox did not start:" >&2
     cat "$work/openbox.log" "$work/xvfb.log" >&2
     return 1
+}
+
+# The desktop's typefaces are Liberation alone, which the two commands
+# install, whatever else this machine has: the teacher's window follows the
+# desktop, and what "sans" means depends on the fonts that other packages
+# bring along (DejaVu Sans on one Debian, Nimbus Sans on another). Fontconfig
+# keeps the system's configuration, drops every other typeface, and takes
+# Liberation for the three generic families, which Debian's own rules do not
+# map to it.
+use_liberation_alone() {
+    local family
+    {
+        echo '<?xml version="1.0"?>'
+        echo '<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">'
+        echo '<fontconfig>'
+        echo '  <include ignore_missing="yes">/etc/fonts/fonts.conf</include>'
+        echo '  <selectfont>'
+        echo '    <acceptfont>'
+        for family in Sans Serif Mono; do
+            echo "      <pattern><patelt name=\"family\"><string>Liberation $family</string></patelt></pattern>"
+        done
+        echo '    </acceptfont>'
+        echo '    <rejectfont><pattern/></rejectfont>'
+        echo '  </selectfont>'
+        echo '  <alias><family>sans-serif</family><prefer><family>Liberation Sans</family></prefer></alias>'
+        echo '  <alias><family>serif</family><prefer><family>Liberation Serif</family></prefer></alias>'
+        echo '  <alias><family>monospace</family><prefer><family>Liberation Mono</family></prefer></alias>'
+        echo '</fontconfig>'
+    } >"$work/fonts.conf"
+    export FONTCONFIG_FILE="$work/fonts.conf"
 }
 
 # A free display: the X server picks the number and reports it. The report

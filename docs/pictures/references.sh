@@ -4,9 +4,10 @@
 #
 # The guide's own pictures, docs/handleiding/*.png, are made with one Qt;
 # docs/handleiding/made-with.txt says which, and with which typefaces (the
-# child's window draws in Liberation, the teacher's window in the desktop's
-# own, which is DejaVu on Debian), poppler (the worksheets and the overview)
-# and ImageMagick (the 256 colours). Another Qt
+# child's window draws in Liberation, and so does the teacher's window, which
+# follows the desktop: the pictures' desktop has Liberation alone,
+# scripts/desktop.sh), poppler (the worksheets and the overview) and
+# ImageMagick (the 256 colours). Another Qt
 # may draw the same window legitimately otherwise (Qt 6.8 spaces the lines
 # of the info text closer than Qt 6.4): the pictures that it draws visibly
 # otherwise are kept for it in tests/guide/pictures/qtX.Y/, with their own
@@ -16,7 +17,7 @@
 # line.
 made_with() {
     local package
-    for package in 'libqt6core6*' fonts-liberation2 fonts-dejavu-core poppler-utils imagemagick; do
+    for package in 'libqt6core6*' fonts-liberation2 poppler-utils imagemagick; do
         dpkg-query -W -f='${Package} ${Version}\n' "$package" 2>/dev/null | awk 'NF == 2'
     done
 }
