@@ -73,25 +73,24 @@ start_desktop() {
 # Liberation for the three generic families, which Debian's own rules do not
 # map to it.
 use_liberation_alone() {
-    local family
-    {
-        echo '<?xml version="1.0"?>'
-        echo '<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">'
-        echo '<fontconfig>'
-        echo '  <include ignore_missing="yes">/etc/fonts/fonts.conf</include>'
-        echo '  <selectfont>'
-        echo '    <acceptfont>'
-        for family in Sans Serif Mono; do
-            echo "      <pattern><patelt name=\"family\"><string>Liberation $family</string></patelt></pattern>"
-        done
-        echo '    </acceptfont>'
-        echo '    <rejectfont><pattern/></rejectfont>'
-        echo '  </selectfont>'
-        echo '  <alias><family>sans-serif</family><prefer><family>Liberation Sans</family></prefer></alias>'
-        echo '  <alias><family>serif</family><prefer><family>Liberation Serif</family></prefer></alias>'
-        echo '  <alias><family>monospace</family><prefer><family>Liberation Mono</family></prefer></alias>'
-        echo '</fontconfig>'
-    } >"$work/fonts.conf"
+    cat >"$work/fonts.conf" <<'CONF'
+<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig>
+  <include ignore_missing="yes">/etc/fonts/fonts.conf</include>
+  <selectfont>
+    <acceptfont>
+      <pattern><patelt name="family"><string>Liberation Sans</string></patelt></pattern>
+      <pattern><patelt name="family"><string>Liberation Serif</string></patelt></pattern>
+      <pattern><patelt name="family"><string>Liberation Mono</string></patelt></pattern>
+    </acceptfont>
+    <rejectfont><pattern/></rejectfont>
+  </selectfont>
+  <alias><family>sans-serif</family><prefer><family>Liberation Sans</family></prefer></alias>
+  <alias><family>serif</family><prefer><family>Liberation Serif</family></prefer></alias>
+  <alias><family>monospace</family><prefer><family>Liberation Mono</family></prefer></alias>
+</fontconfig>
+CONF
     export FONTCONFIG_FILE="$work/fonts.conf"
 }
 
