@@ -19,7 +19,8 @@
 #include <span>
 
 // The names, as they follow "--": optie::kModel, in a namespace of their
-// own, as other tables name their columns by the same words.
+// own, as the results line names some of its columns by the same words
+// (results/LineFormat.h).
 namespace optie {
 // The settings of the bar.
 inline const QString kTerm1KleinerDan = QStringLiteral("term1-kleiner-dan");

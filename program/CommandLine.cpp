@@ -1,10 +1,10 @@
 #include "program/CommandLine.h"
 
+#include "options/OptionParser.h"
 #include "program/QtDutch.h"
 #include "program/Terminal.h"
 #include "results/Names.h"
-
-#include "options/OptionParser.h"
+#include "settings/SeriesFile.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

@@ -9,7 +9,6 @@
 
 #include "childwindow/RunResults.h"
 #include "overview/OverviewRequest.h"
-#include "settings/SeriesFile.h"
 #include "settings/SettingValues.h"
 #include "worksheet/SheetOptions.h"
 

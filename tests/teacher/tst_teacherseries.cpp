@@ -8,6 +8,7 @@
 // proberen" writes no results; and the launcher for the pupil computers.
 #include "TeacherTest.h"
 #include "childwindow/ChildWindow.h"
+#include "settings/SeriesFile.h"
 #include "support/SettingCombinations.h"
 #include "support/WindowTest.h"
 #include "teacher/Launcher.h"
