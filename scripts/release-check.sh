@@ -3,18 +3,22 @@
 # machine, virtual machine or chroot of Debian 12 or 13, as root), in a
 # clone of the project:
 #
-#  1. the package is built from its source package as a Debian build
-#     daemon builds it, with every Build-Depends installed and the tests
-#     run by dh_auto_test;
-#  2. it is built a second time, without the tests (nocheck), in another
-#     folder, later, under another umask and time zone, with the same
-#     SOURCE_DATE_EPOCH (the changelog's date): every .deb of the two
+#  1. the package is built from its source package without its tests
+#     (nocheck), as ./test builds it;
+#  2. it is built a second time as a Debian build daemon builds it, with
+#     every Build-Depends installed and the tests run by dh_auto_test, in
+#     another folder, later, under another umask and time zone, with the
+#     same SOURCE_DATE_EPOCH (the changelog's date): every .deb of the two
 #     builds must be the same, byte for byte, so the build is reproducible
 #     and the tests leave nothing in the package;
-#  3. lintian judges the upload as tests/package/check-package.sh does;
+#  3. lintian judges the upload as tests/package/check-package.sh does,
+#     and lists the tags that the overrides set aside;
 #  4. the package is installed and its autopkgtest (debian/tests) runs
 #     against it, with autopkgtest's "null" testbed: the machine itself,
 #     which is what a chroot allows (no virtual machine inside it).
+#
+# Each step runs whatever the one before found, and the end says which
+# failed.
 #
 # usage: scripts/release-check.sh [OUT_DIR]   (default /tmp/release-check)
 set -euo pipefail
@@ -31,23 +35,24 @@ rm -rf "$out"
 mkdir -p "$out"
 
 seconds() { date +%s; }
+failed=()
+first=$out/first second=$out/second/in/another/folder
 start=$(seconds)
-echo "== 1. Built with its tests"
-scripts/debian-package.sh "$out/first" >"$out/first.log" 2>&1 ||
-    { tail -80 "$out/first.log"; echo "FAIL: the build with its tests (all of it: $out/first.log)"; exit 1; }
-grep -E '^(100% tests passed|[0-9]+% tests passed|The following tests)' "$out/first.log" || true
-grep -E '^ *[0-9]+/[0-9]+ Test +#[0-9]+: .*(Skipped|\*\*\*)' "$out/first.log" || true
+echo "== 1. Built without its tests (nocheck)"
+DEB_BUILD_OPTIONS=nocheck scripts/debian-package.sh "$first" -Pnocheck >"$out/first.log" 2>&1 ||
+    { tail -80 "$out/first.log"; echo "FAIL: the build without its tests (all of it: $out/first.log)"; exit 1; }
 echo "   $(($(seconds) - start)) s"
 
 start=$(seconds)
-echo "== 2. Built again without its tests, elsewhere, later: the same packages"
-(umask 002 && TZ=Pacific/Auckland DEB_BUILD_OPTIONS=nocheck \
-    scripts/debian-package.sh "$out/second/in/another/folder" -Pnocheck) >"$out/second.log" 2>&1 ||
-    { tail -80 "$out/second.log"; echo "FAIL: the build without its tests (all of it: $out/second.log)"; exit 1; }
+echo "== 2. Built again with its tests, elsewhere, later, under another umask and time zone: the same packages"
+(umask 002 && TZ=NZST-13 scripts/debian-package.sh "$second") >"$out/second.log" 2>&1 ||
+    { tail -80 "$out/second.log"; echo "FAIL: the build with its tests (all of it: $out/second.log)"; failed+=(tests); }
+grep -E '^[0-9]+% tests passed|^The following tests' "$out/second.log" || true
+grep -E 'Test +#[0-9]+: .*(Skipped|\*\*\*)' "$out/second.log" || true
 echo "   $(($(seconds) - start)) s"
 same=true
-for deb in "$out"/first/*.deb; do
-    other=$out/second/in/another/folder/$(basename "$deb")
+for deb in "$first"/*.deb; do
+    other=$second/$(basename "$deb")
     if cmp -s "$deb" "$other"; then
         echo "   same: $(basename "$deb") $(sha256sum <"$deb" | cut -c1-16)"
     else
@@ -58,26 +63,28 @@ for deb in "$out"/first/*.deb; do
         head -60 "$out/$(basename "$deb").diffoscope.txt" 2>/dev/null || true
     fi
 done
-$same || { echo "FAIL: the two builds differ"; exit 1; }
+$same || { echo "FAIL: the two builds differ"; failed+=(reproducible); }
 
 echo "== 3. lintian"
-changes=$(ls "$out"/first/rekenbrug_*.changes)
+changes=$(ls "$first"/rekenbrug_*.changes)
 lintian -I -E --pedantic --tag-display-limit 0 "$changes" 2>&1 | tee "$out/lintian.txt"
 lintian -I -E --pedantic --show-overrides --tag-display-limit 0 "$changes" 2>&1 | grep '^O: ' || true
 said='.'
 [ "$VERSION_ID" = 12 ] && said='^[EW]: '
 if grep -E "$said" "$out/lintian.txt" >/dev/null; then
-    echo "FAIL: lintian has something to say that no override sets aside"; exit 1
+    echo "FAIL: lintian has something to say that no override sets aside"
+    failed+=(lintian)
 fi
 
 echo "== 4. The autopkgtest of the installed package"
 start=$(seconds)
 status=0
-autopkgtest --output-dir "$out/autopkgtest" "$out"/first/rekenbrug_*.dsc "$out"/first/rekenbrug_*.deb -- null \
+autopkgtest --output-dir "$out/autopkgtest" "$first"/rekenbrug_*.dsc "$first"/rekenbrug_*.deb -- null \
     >"$out/autopkgtest.log" 2>&1 || status=$?
 grep -E '^(==|PASS|FAIL)' "$out/autopkgtest/school-stdout" 2>/dev/null || true
 tail -3 "$out/autopkgtest.log"
 echo "   $(($(seconds) - start)) s"
-[ "$status" -eq 0 ] || { echo "FAIL: autopkgtest ended with status $status (all of it: $out/autopkgtest.log)"; exit 1; }
+[ "$status" -eq 0 ] || { echo "FAIL: autopkgtest ended with status $status (all of it: $out/autopkgtest.log)"; failed+=(autopkgtest); }
 
-echo "PASS: built with and without its tests, byte for byte the same; lintian clean; autopkgtest passed (Debian $VERSION_ID)"
+[ ${#failed[@]} -eq 0 ] || { echo "FAIL: ${failed[*]} (Debian $VERSION_ID)"; exit 1; }
+echo "PASS: built without and with its tests, byte for byte the same; lintian clean; autopkgtest passed (Debian $VERSION_ID)"

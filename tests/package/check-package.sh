@@ -59,7 +59,8 @@ check_tree "$scratch/root/usr" .gz
 # GPL, version 3 or later, and its changelog.
 doc=$scratch/root/usr/share/doc/rekenbrug
 grep -qx 'License: GPL-3+' "$doc/copyright" || { echo "the copyright does not say GPL-3+" >&2; exit 1; }
-zcat "$doc/changelog.Debian.gz" | head -1 | grep -q "^rekenbrug ($(dpkg-deb -f "$deb" Version))"
+[[ "$(zcat "$doc/changelog.Debian.gz")" == "rekenbrug ($(dpkg-deb -f "$deb" Version))"* ]] ||
+    { echo "the package's changelog is not debian/changelog" >&2; exit 1; }
 # Every library the program needs is found on this machine.
 if ldd "$scratch/root/usr/bin/rekenbrug" | grep 'not found'; then exit 1; fi
 

@@ -52,8 +52,10 @@ check_tree() {
     # the default page, the program having no other.
     [ "$(readlink "$prefix/share/man/man1/$man")" = "../nl/man1/$man" ] ||
         { echo "share/man/man1/$man does not lead to the Dutch page" >&2; return 1; }
-    zcat -f "$prefix/share/man/man1/$man" | grep -q '^\.SH NAAM'
+    local page
+    page=$(zcat -f "$prefix/share/man/man1/$man")
+    grep -q '^\.SH NAAM' <<<"$page"
     # Free software under the GPL, version 3 or later, said alike everywhere.
     grep -q '<project_license>GPL-3.0-or-later</project_license>' "$prefix/share/metainfo/$id.metainfo.xml"
-    zcat -f "$prefix/share/man/man1/$man" | grep -q 'GNU General Public License'
+    grep -q 'GNU General Public License' <<<"$page"
 }
