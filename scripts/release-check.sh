@@ -11,8 +11,8 @@
 #     same SOURCE_DATE_EPOCH (the changelog's date): every .deb of the two
 #     builds must be the same, byte for byte, so the build is reproducible
 #     and the tests leave nothing in the package;
-#  3. lintian judges the upload as tests/package/check-package.sh does,
-#     and lists the tags that the overrides set aside;
+#  3. lintian judges the upload as ./test does
+#     (tests/package/judge-lintian.sh);
 #  4. the package is installed and its autopkgtest (debian/tests) runs
 #     against it, with autopkgtest's "null" testbed: the machine itself,
 #     which is what a chroot allows (no virtual machine inside it).
@@ -26,11 +26,11 @@ cd "$(dirname "$0")/.."
 out=${1:-/tmp/release-check}
 [ "$(id -u)" -eq 0 ] || { echo "$0: run as root on a machine meant for it: it installs packages" >&2; exit 2; }
 . /etc/os-release
-echo "== Debian $VERSION_ID ($VERSION_CODENAME), $(git log -1 --format='%h %s' 2>/dev/null || echo 'not a git checkout')"
 
 export DEBIAN_FRONTEND=noninteractive
 apt-get update -qq
 apt-get install -y -qq --no-install-recommends git dpkg-dev lintian autopkgtest >/dev/null
+echo "== Debian $VERSION_ID ($VERSION_CODENAME), $(git log -1 --format='%h %s' 2>/dev/null || echo 'not a git checkout')"
 rm -rf "$out"
 mkdir -p "$out"
 
@@ -67,14 +67,7 @@ $same || { echo "FAIL: the two builds differ"; failed+=(reproducible); }
 
 echo "== 3. lintian"
 changes=$(ls "$first"/rekenbrug_*.changes)
-lintian -I -E --pedantic --tag-display-limit 0 "$changes" 2>&1 | tee "$out/lintian.txt"
-lintian -I -E --pedantic --show-overrides --tag-display-limit 0 "$changes" 2>&1 | grep '^O: ' || true
-said='.'
-[ "$VERSION_ID" = 12 ] && said='^[EW]: '
-if grep -E "$said" "$out/lintian.txt" >/dev/null; then
-    echo "FAIL: lintian has something to say that no override sets aside"
-    failed+=(lintian)
-fi
+tests/package/judge-lintian.sh "$changes" "$out/lintian.txt" || failed+=(lintian)
 
 echo "== 4. The autopkgtest of the installed package"
 start=$(seconds)

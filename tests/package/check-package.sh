@@ -3,12 +3,9 @@
 # builds them (scripts/debian-package.sh), without running the tests again
 # (./test ran them before); checks the package's dependencies and contents,
 # unpacks it into a scratch root and checks the tree there, and lets lintian
-# judge the upload: the source package, the package and its debug symbols.
-# On Debian 12 any error or warning fails; on a later Debian anything that
-# lintian says, the pedantic and informational tags too, unless the
-# package's overrides (debian/**/lintian-overrides) set it aside with their
-# reason. That every package it is built with is named in ./test's lists,
-# and so installed on a fresh machine, is checked too.
+# judge the upload (judge-lintian.sh). That every package it is built with
+# is named in ./test's lists, and so installed on a fresh machine, is
+# checked too.
 # Usage: check-package.sh SCRATCH_DIR
 set -euo pipefail
 scratch=$1
@@ -64,14 +61,5 @@ grep -qx 'License: GPL-3+' "$doc/copyright" || { echo "the copyright does not sa
 # Every library the program needs is found on this machine.
 if ldd "$scratch/root/usr/bin/rekenbrug" | grep 'not found'; then exit 1; fi
 
-lintian -I -E --pedantic --tag-display-limit 0 "$changes" 2>&1 | tee "$scratch/lintian.txt"
-. /etc/os-release
-if [ "${VERSION_ID:-}" = 12 ]; then
-    said='^[EW]: '
-else
-    said='.'
-fi
-if grep -E "$said" "$scratch/lintian.txt" >/dev/null; then
-    echo "lintian has something to say that no override sets aside" >&2; exit 1
-fi
+"$here/judge-lintian.sh" "$changes" "$scratch/lintian.txt"
 echo "package $(basename "$deb") built from its source package, complete and clean"
