@@ -5,17 +5,18 @@
 #
 #  1. the package is built from its source package without its tests
 #     (nocheck), as ./test builds it;
-#  2. it is built a second time as a Debian build daemon builds it, with
+#  2. lintian judges the upload as ./test does
+#     (tests/package/judge-lintian.sh);
+#  3. the package is installed and its autopkgtest (debian/tests) runs
+#     against it, with autopkgtest's "null" testbed: the machine itself,
+#     which is what a chroot allows (no virtual machine inside it);
+#  4. it is built a second time as a Debian build daemon builds it, with
 #     every Build-Depends installed and the tests run by dh_auto_test, in
 #     another folder, later, under another umask and time zone, with the
 #     same SOURCE_DATE_EPOCH (the changelog's date): every .deb of the two
 #     builds must be the same, byte for byte, so the build is reproducible
-#     and the tests leave nothing in the package;
-#  3. lintian judges the upload as ./test does
-#     (tests/package/judge-lintian.sh);
-#  4. the package is installed and its autopkgtest (debian/tests) runs
-#     against it, with autopkgtest's "null" testbed: the machine itself,
-#     which is what a chroot allows (no virtual machine inside it).
+#     and the tests leave nothing in the package. The longest step comes
+#     last.
 #
 # Each step runs whatever the one before found, and the end says which
 # failed.
@@ -43,8 +44,22 @@ DEB_BUILD_OPTIONS=nocheck scripts/debian-package.sh "$first" -Pnocheck >"$out/fi
     { tail -80 "$out/first.log"; echo "FAIL: the build without its tests (all of it: $out/first.log)"; exit 1; }
 echo "   $(($(seconds) - start)) s"
 
+echo "== 2. lintian"
+changes=$(ls "$first"/rekenbrug_*.changes)
+tests/package/judge-lintian.sh "$changes" "$out/lintian.txt" || failed+=(lintian)
+
+echo "== 3. The autopkgtest of the installed package"
 start=$(seconds)
-echo "== 2. Built again with its tests, elsewhere, later, under another umask and time zone: the same packages"
+status=0
+autopkgtest --output-dir "$out/autopkgtest" "$first"/rekenbrug_*.dsc "$first"/rekenbrug_*.deb -- null \
+    >"$out/autopkgtest.log" 2>&1 || status=$?
+grep -E '^(==|PASS|FAIL)' "$out/autopkgtest/school-stdout" 2>/dev/null || true
+tail -3 "$out/autopkgtest.log"
+echo "   $(($(seconds) - start)) s"
+[ "$status" -eq 0 ] || { echo "FAIL: autopkgtest ended with status $status (all of it: $out/autopkgtest.log)"; failed+=(autopkgtest); }
+
+start=$(seconds)
+echo "== 4. Built again with its tests, elsewhere, later, under another umask and time zone: the same packages"
 (umask 002 && TZ=NZST-13 scripts/debian-package.sh "$second") >"$out/second.log" 2>&1 ||
     { tail -80 "$out/second.log"; echo "FAIL: the build with its tests (all of it: $out/second.log)"; failed+=(tests); }
 grep -E '^[0-9]+% tests passed|^The following tests' "$out/second.log" || true
@@ -65,19 +80,5 @@ for deb in "$first"/*.deb; do
 done
 $same || { echo "FAIL: the two builds differ"; failed+=(reproducible); }
 
-echo "== 3. lintian"
-changes=$(ls "$first"/rekenbrug_*.changes)
-tests/package/judge-lintian.sh "$changes" "$out/lintian.txt" || failed+=(lintian)
-
-echo "== 4. The autopkgtest of the installed package"
-start=$(seconds)
-status=0
-autopkgtest --output-dir "$out/autopkgtest" "$first"/rekenbrug_*.dsc "$first"/rekenbrug_*.deb -- null \
-    >"$out/autopkgtest.log" 2>&1 || status=$?
-grep -E '^(==|PASS|FAIL)' "$out/autopkgtest/school-stdout" 2>/dev/null || true
-tail -3 "$out/autopkgtest.log"
-echo "   $(($(seconds) - start)) s"
-[ "$status" -eq 0 ] || { echo "FAIL: autopkgtest ended with status $status (all of it: $out/autopkgtest.log)"; failed+=(autopkgtest); }
-
 [ ${#failed[@]} -eq 0 ] || { echo "FAIL: ${failed[*]} (Debian $VERSION_ID)"; exit 1; }
-echo "PASS: built without and with its tests, byte for byte the same; lintian clean; autopkgtest passed (Debian $VERSION_ID)"
+echo "PASS: lintian clean; autopkgtest passed; built without and with its tests, byte for byte the same (Debian $VERSION_ID)"
