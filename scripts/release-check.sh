@@ -5,8 +5,8 @@
 #
 #  1. the package is built from its source package without its tests
 #     (nocheck), as ./test builds it;
-#  2. lintian judges the upload as ./test does
-#     (tests/package/judge-lintian.sh);
+#  2. its dependencies and contents are checked, and lintian judges the
+#     upload, as ./test does (tests/package/check-package.sh);
 #  3. the package is installed and its autopkgtest (debian/tests) runs
 #     against it, with autopkgtest's "null" testbed: the machine itself,
 #     which is what a chroot allows (no virtual machine inside it);
@@ -44,9 +44,8 @@ DEB_BUILD_OPTIONS=nocheck scripts/debian-package.sh "$first" -Pnocheck >"$out/fi
     { tail -80 "$out/first.log"; echo "FAIL: the build without its tests (all of it: $out/first.log)"; exit 1; }
 echo "   $(($(seconds) - start)) s"
 
-echo "== 2. lintian"
-changes=$(ls "$first"/rekenbrug_*.changes)
-tests/package/judge-lintian.sh "$changes" "$out/lintian.txt" || failed+=(lintian)
+echo "== 2. Its contents, and lintian"
+tests/package/check-package.sh "$out/checked" "$(ls "$first"/rekenbrug_*.changes)" || failed+=(contents-or-lintian)
 
 echo "== 3. The autopkgtest of the installed package"
 start=$(seconds)

@@ -5,29 +5,32 @@
 # unpacks it into a scratch root and checks the tree there, and lets lintian
 # judge the upload (judge-lintian.sh). That every package it is built with
 # is named in ./test's lists, and so installed on a fresh machine, is
-# checked too.
-# Usage: check-package.sh SCRATCH_DIR
+# checked too. Given the .changes of a package built already, checks that
+# one instead of building.
+# Usage: check-package.sh SCRATCH_DIR [CHANGES]
 set -euo pipefail
-scratch=$1
+scratch=$1 changes=${2:-}
 here=$(cd "$(dirname "$0")" && pwd)
 project=$(cd "$here/../.." && pwd)
 . "$here/check-tree.sh"
 rm -rf "$scratch"
 mkdir -p "$scratch"
 
-# Every build dependency, those of the tests too, is installed: ./test
-# installs scripts/packages.sh's lists, so a dependency missing there is
-# missing on a fresh machine.
-(cd "$project" && dpkg-checkbuilddeps)
+if [ -z "$changes" ]; then
+    # Every build dependency, those of the tests too, is installed: ./test
+    # installs scripts/packages.sh's lists, so a dependency missing there is
+    # missing on a fresh machine.
+    (cd "$project" && dpkg-checkbuilddeps)
 
-# Compiled with ccache where there is one, as the other builds here are:
-# the package's build is the same, and the second one is quicker.
-command -v ccache >/dev/null && export CMAKE_CXX_COMPILER_LAUNCHER=ccache
-DEB_BUILD_OPTIONS="nocheck ${DEB_BUILD_OPTIONS:-}" \
-    "$project/scripts/debian-package.sh" "$scratch/out" -Pnocheck >"$scratch/build.log" 2>&1 ||
-    { tail -50 "$scratch/build.log"; echo "the package did not build (all of it: $scratch/build.log)" >&2; exit 1; }
-changes=$(ls "$scratch"/out/rekenbrug_*_*.changes)
-deb=$(ls "$scratch"/out/rekenbrug_*_*.deb)
+    # Compiled with ccache where there is one, as the other builds here are:
+    # the package's build is the same, and the second one is quicker.
+    command -v ccache >/dev/null && export CMAKE_CXX_COMPILER_LAUNCHER=ccache
+    DEB_BUILD_OPTIONS="nocheck ${DEB_BUILD_OPTIONS:-}" \
+        "$project/scripts/debian-package.sh" "$scratch/out" -Pnocheck >"$scratch/build.log" 2>&1 ||
+        { tail -50 "$scratch/build.log"; echo "the package did not build (all of it: $scratch/build.log)" >&2; exit 1; }
+    changes=$(ls "$scratch"/out/rekenbrug_*_*.changes)
+fi
+deb=$(ls "$(dirname "$changes")"/rekenbrug_*_*.deb)
 
 [ "$(dpkg-deb -f "$deb" Package)" = rekenbrug ]
 depends=$(dpkg-deb -f "$deb" Depends)
