@@ -66,15 +66,19 @@ grep -E 'Test +#[0-9]+: .*(Skipped|\*\*\*)' "$out/second.log" || true
 echo "   $(($(seconds) - start)) s"
 same=true
 for deb in "$first"/*.deb; do
-    other=$second/$(basename "$deb")
-    if cmp -s "$deb" "$other"; then
-        echo "   same: $(basename "$deb") $(sha256sum <"$deb" | cut -c1-16)"
+    name=$(basename "$deb") other=$second/$(basename "$deb")
+    if [ ! -f "$other" ]; then
+        same=false
+        echo "   MISSING from the second build: $name"
+    elif cmp -s "$deb" "$other"; then
+        echo "   same: $name $(sha256sum <"$deb" | cut -c1-16)"
     else
         same=false
-        echo "   DIFFERENT: $(basename "$deb")"
-        apt-get install -y -qq --no-install-recommends diffoscope-minimal >/dev/null 2>&1 &&
-            diffoscope --text "$out/$(basename "$deb").diffoscope.txt" "$deb" "$other" >/dev/null 2>&1
-        head -60 "$out/$(basename "$deb").diffoscope.txt" 2>/dev/null || true
+        echo "   DIFFERENT: $name"
+        if apt-get install -y -qq --no-install-recommends diffoscope-minimal >/dev/null 2>&1; then
+            diffoscope --text "$out/$name.diffoscope.txt" "$deb" "$other" >/dev/null 2>&1 || true
+            head -60 "$out/$name.diffoscope.txt" 2>/dev/null || true
+        fi
     fi
 done
 $same || { echo "FAIL: the two builds differ"; failed+=(reproducible); }
