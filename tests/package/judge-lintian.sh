@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Lets lintian judge an upload (a .changes: the source package, the package
 # and its debug symbols), with every tag, the pedantic and informational
-# ones too, and what the overrides set aside shown as "O:". Fails on
-# anything else that lintian says; on Debian 12, whose lintian is older
+# ones too, and what the overrides set aside shown as "O:" with their
+# reasons as "N:". Fails on any tag that no override sets aside (E, W, I,
+# P or X: error, warning, informational, pedantic, experimental); on Debian 12, whose lintian is older
 # than the package's overrides, on errors and warnings alone (its
 # informational tags include the overrides that only a later lintian
 # uses).
@@ -15,7 +16,7 @@ lintian -I -E --pedantic --show-overrides --tag-display-limit 0 "$changes" 2>&1 
     grep -vx 'running with root privileges is not recommended!' >"$report"
 cat "$report"
 . /etc/os-release
-faults='^[^O]: '
+faults='^[EWIPX]: '
 [ "${VERSION_ID:-}" = 12 ] && faults='^[EW]: '
 if grep -qE "$faults" "$report"; then
     echo "lintian has something to say that no override sets aside" >&2
