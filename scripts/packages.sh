@@ -23,9 +23,11 @@ BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libqt6
 
 # What the tests need besides: an X server, a window manager and X tools for
 # the smoke test; the tools that measure; the reader of the worksheets'
-# PDFs (poppler-utils); the checkers of the desktop entry,
-# the AppStream metadata and the Debian package (CPack's dependency scan
-# needs dpkg-dev); valgrind for the leak check; clang with its runtime
+# PDFs (poppler-utils); the checkers of the desktop entry and
+# the AppStream metadata; the tools that build the Debian package from its
+# source package (dpkg-dev, debhelper, and git, which lists the project's
+# files for its tarball) and lintian, which judges it;
+# valgrind for the leak check; clang with its runtime
 # libraries for the fuzz target; and the accessibility bus with a client
 # library, on a D-Bus session of the test's own, and the screen reader
 # Orca, for the screen-reader tests; Qt's GTK platform theme, under which
@@ -34,7 +36,7 @@ BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libqt6
 # on a school share; inotify-tools, whose inotifywait sees that the window
 # without results writes nothing.
 TEST_PACKAGES=(xvfb openbox x11-utils xdotool imagemagick libbenchmark-dev qt6-base-private-dev poppler-utils
-               desktop-file-utils appstream dpkg-dev lintian valgrind clang libclang-rt-dev
+               desktop-file-utils appstream dpkg-dev debhelper git lintian valgrind clang libclang-rt-dev
                dbus dbus-bin at-spi2-core python3 python3-pyatspi gir1.2-atspi-2.0 orca
                qt6-gtk-platformtheme samba rclone fuse3 inotify-tools)
 
@@ -44,4 +46,17 @@ TEST_PACKAGES=(xvfb openbox x11-utils xdotool imagemagick libbenchmark-dev qt6-b
 # step, in a folder of its own given after -B, that this stays so.
 configure_program() {
     cmake --preset run "$@" >/dev/null
+}
+
+# Installs what the Debian package's build needs and is missing
+# (debian/control's Build-Depends, the tests' too), for
+# scripts/debian-package.sh.
+ensure_build_depends() {
+    ensure_packages dpkg-dev git
+    dpkg-checkbuilddeps >/dev/null 2>&1 && return 0
+    local sudo=()
+    [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+    echo "Installing what debian/control's Build-Depends name"
+    "${sudo[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get build-dep -y -qq ./ >/dev/null
 }

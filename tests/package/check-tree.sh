@@ -1,21 +1,20 @@
 # Checks an installed tree below the prefix given as the first argument:
 # every file of the desktop integration in its place, the icon sizes, the
-# guide with its pictures, and the menu entry and the software-centre
-# description valid.
+# manual page, the guide with its pictures, and the menu entry and the
+# software-centre description valid. The second argument is what the
+# manual page's name ends with: "" as installed, ".gz" in the package.
 # Sourced by the install and package checks.
 . "$(dirname "${BASH_SOURCE[0]}")/png-size.sh"
 
 check_tree() {
-    local prefix=$1 id=example.rekenbrug.Rekenbrug teacher=example.rekenbrug.Leerkracht
+    local prefix=$1 man=rekenbrug.1${2-} id=example.rekenbrug.Rekenbrug teacher=example.rekenbrug.Leerkracht
     local expected=(
         bin/rekenbrug
         share/applications/$id.desktop
         share/applications/$teacher.desktop
         share/metainfo/$id.metainfo.xml
         share/icons/hicolor/scalable/apps/rekenbrug.svg
-        share/man/man1/rekenbrug.1.gz
-        share/doc/rekenbrug/copyright
-        share/doc/rekenbrug/changelog.gz
+        share/man/nl/man1/$man
         share/doc/rekenbrug/handleiding.md
     )
     local size
@@ -49,8 +48,14 @@ check_tree() {
     grep -qx 'Name=Rekenbrug voor de leerkracht' "$prefix/share/applications/$teacher.desktop"
     grep -qx 'Exec=rekenbrug --leerkracht' "$prefix/share/applications/$teacher.desktop"
     appstreamcli validate-tree --no-net "$prefix"
+    # The manual page is Dutch, where Debian keeps the pages in Dutch, and
+    # the default page, the program having no other.
+    [ "$(readlink "$prefix/share/man/man1/$man")" = "../nl/man1/$man" ] ||
+        { echo "share/man/man1/$man does not lead to the Dutch page" >&2; return 1; }
+    local page
+    page=$(zcat -f "$prefix/share/man/man1/$man")
+    grep -q '^\.SH NAAM' <<<"$page"
     # Free software under the GPL, version 3 or later, said alike everywhere.
-    grep -qx 'License: GPL-3+' "$prefix/share/doc/rekenbrug/copyright"
     grep -q '<project_license>GPL-3.0-or-later</project_license>' "$prefix/share/metainfo/$id.metainfo.xml"
-    zcat "$prefix/share/man/man1/rekenbrug.1.gz" | grep -q 'GNU General Public License'
+    grep -q 'GNU General Public License' <<<"$page"
 }
