@@ -28,20 +28,16 @@ QString GecorrigeerdeGrens(const QString& getypt, const QString& onthouden);
 // number; throws EConvertError when it is none.
 int GrensWaarde(const QString& text);
 
-// A limit text that the exercise makers can draw with: a decimal whole
-// number of at least the given minimum.
-bool IsBruikbareGrens(const QString& text, int minimum);
-
 // Before an addition: the remembered limits, each raised to "20" while its
 // term is whole tens, as these need more than the first ten.
 GrensVakken GrenzenVoorOptelling(const GrensVakken& onthouden, bool term1Tientallen, bool term2Tientallen);
 
 // Before a subtraction. A box may still hold unfinished text, Enter having
-// been taken by the OK button before the box was left: a text that is no
-// whole number gives way to the box's remembered limit, and a Max1 below 1,
-// which leaves no Term2 to draw, becomes "10". Then Max becomes at least
-// "20", so that there is a ten to cross, Max1 no more than Max, and Max1
-// at least "20" while Term2 is whole tens.
+// been taken by the OK button before the box was left: it is corrected as
+// leaving the box corrects it (GecorrigeerdeGrens), a text that is no whole
+// number giving way to the box's remembered limit, so that only limits are
+// drawn with and passed from box to box. Then Max becomes at least "20", so that there is a ten to cross, Max1 no
+// more than Max, and Max1 at least "20" while Term2 is whole tens.
 GrensVakken GrenzenVoorAftrekking(const GrensVakken& inVakken, const GrensVakken& onthouden, bool term2Tientallen);
 
 // Choosing subtraction, or both: Max at least "20", Max1 no more than Max,

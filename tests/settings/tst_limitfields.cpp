@@ -33,6 +33,8 @@ private slots:
     void emptiedMax1MakesAProperSubtraction();
     void subtractionRaisesAnUnfinishedLimit_data();
     void subtractionRaisesAnUnfinishedLimit();
+    void unfinishedLimitStaysInItsBox_data();
+    void unfinishedLimitStaysInItsBox();
     void noMessageBoxOnAnySettingsPath();
 };
 
@@ -497,6 +499,47 @@ void LimitFieldsTest::subtractionRaisesAnUnfinishedLimit()
     QVERIFY2(term < StrToInt(kept), qPrintable(f.exerciseShown()));
     QCOMPARE(f.invariants().Exercise(), QString());
     QCOMPARE(f.series(), (Series{"1", "0", "1"}));
+}
+
+void LimitFieldsTest::unfinishedLimitStaysInItsBox_data()
+{
+    QTest::addColumn<bool>("tens1");
+    QTest::addColumn<bool>("tens2");
+    QTest::addColumn<QString>("max");  // after Max is left
+    QTest::newRow("no whole tens") << false << false << "20";
+    QTest::newRow("Term2 whole tens") << false << true << "20";
+    QTest::newRow("Term1 whole tens") << true << false << "30";
+    QTest::newRow("both whole tens") << true << true << "30";
+}
+
+// Subtraction with the limits 40 and 30. "265" typed into Max leaves "26"
+// in it, "?!" shows the OK button and Enter in the box makes the next
+// subtraction before the box is left: Max1 takes no more than Max's limit,
+// never the "26" typed so far, and both boxes show limits once Max is left.
+void LimitFieldsTest::unfinishedLimitStaysInItsBox()
+{
+    QFETCH(bool, tens1);
+    QFETCH(bool, tens2);
+    QFETCH(QString, max);
+    WindowFixture f;
+    NoMessageBoxes noBoxes;
+    f.choose("Aftrekken");
+    if (tens1)
+        f.click(f->Term1AlleenTientallen);
+    if (tens2)
+        f.click(f->Term2AlleenTientallen);
+    f.setLimit("Max", QStringLiteral("40"));
+    f.setLimit("Max1", QStringLiteral("30"));
+
+    f.click(f->Max);
+    f.type(QStringLiteral("265"));
+    QCOMPARE(f->Max->Text(), QStringLiteral("26"));
+    f.finish();
+    f.enter();
+    QVERIFY(f->Som->Focused());
+    QCOMPARE(f->Max->Text(), max);
+    QCOMPARE(f->Max1->Text(), QStringLiteral("20"));
+    QCOMPARE(f.invariants().All(), QString());
 }
 
 // Every setting state, every box, texts of every kind and every way of
