@@ -18,17 +18,20 @@ QString NietBoven(const QString& max1, int waarde1, const QString& max, int waar
 
 }  // namespace
 
+bool IsGetal(const QString& getypt)
+{
+    int waarde = 0;
+    return TryStrToDecimalInt(Trim(getypt), waarde);
+}
+
 QString GecorrigeerdeGrens(const QString& getypt, const QString& onthouden)
 {
-    QString tekst = Trim(getypt);
+    const QString tekst = IsGetal(getypt) ? Trim(getypt) : onthouden;
     int waarde = 0;
-    if (!TryStrToDecimalInt(tekst, waarde)) {
-        tekst = onthouden;
-        // The remembered text is always a valid limit; were it ever not,
-        // the floor below makes it 10 rather than an error for the child.
-        if (!TryStrToDecimalInt(tekst, waarde))
-            waarde = 0;
-    }
+    // The remembered text is always a valid limit; were it ever not, the
+    // floor below makes it 10 rather than an error for the child.
+    if (!TryStrToDecimalInt(tekst, waarde))
+        waarde = 0;
     if (waarde < 10)
         waarde = 10;
     return IntToStr(waarde / 10 * 10);

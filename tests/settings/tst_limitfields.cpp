@@ -35,6 +35,8 @@ private slots:
     void subtractionRaisesAnUnfinishedLimit();
     void unfinishedLimitStaysInItsBox_data();
     void unfinishedLimitStaysInItsBox();
+    void leftWithoutANumberAcrossASubtraction_data();
+    void leftWithoutANumberAcrossASubtraction();
     void noMessageBoxOnAnySettingsPath();
 };
 
@@ -539,6 +541,56 @@ void LimitFieldsTest::unfinishedLimitStaysInItsBox()
     QVERIFY(f->Som->Focused());
     QCOMPARE(f->Max->Text(), max);
     QCOMPARE(f->Max1->Text(), QStringLiteral("20"));
+    QCOMPARE(f.invariants().All(), QString());
+}
+
+void LimitFieldsTest::leftWithoutANumberAcrossASubtraction_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QList<int>>("limits");     // remembered, and shown by the addition on screen
+    QTest::addColumn<QList<int>>("draws");      // the subtraction of the OK button, then that of the leave
+    QTest::addColumn<QString>("remembered");    // the box's limit after it is left
+    QTest::addColumn<QString>("shown");         // and what it shows in the subtraction
+    // 32 - 5 under Max 80 and Max1 80; 15 - 7 under Max 20 and Max1 10.
+    const QList<int> below80{9, 31, 4, 9, 31, 4}, below20{9, 14, 6, 9, 14, 6};
+    QTest::newRow("Max1 90, nothing typed") << "Max1" << "" << QList<int>{80, 90} << below80 << "90" << "80";
+    QTest::newRow("Max1 90, letters") << "Max1" << "ab" << QList<int>{80, 90} << below80 << "90" << "80";
+    QTest::newRow("Max 10, nothing typed") << "Max" << "" << QList<int>{10, 10} << below20 << "10" << "20";
+    QTest::newRow("Max 10, a sign") << "Max" << "-" << QList<int>{10, 10} << below20 << "10" << "20";
+}
+
+// Additions and subtractions, an addition on screen. A box is clicked,
+// nothing that is a number typed, "?!" shows the OK button and Enter in the
+// box makes a subtraction, which lowers Max1 to Max or raises Max to 20 in
+// what the boxes show. Leaving the box puts back the limit that it showed,
+// as leaving it without typing always does: the limit is not the one that
+// this subtraction needed.
+void LimitFieldsTest::leftWithoutANumberAcrossASubtraction()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(QList<int>, limits);
+    QFETCH(QList<int>, draws);
+    WindowFixture f;
+    NoMessageBoxes noBoxes;
+    f.choose("OptellenEnAftrekken");
+    f.rememberLimits(limits[0], limits[1]);
+    f.makeExercise({0, 6, 8});  // 7 + 9
+    TEdit* edit = f.find<TEdit>(box);
+
+    f.click(edit);
+    f.type(typed);
+    f.finish();
+    {
+        ScriptedRandom script = WindowFixture::scripted(draws);
+        RandomSourceGuard guard(script);
+        f.enter();
+        QCOMPARE(script.Remaining(), std::size_t(0));
+    }
+    QCOMPARE(f.exerciseShown(), QStringLiteral("%1 - %2").arg(draws[1] + 1).arg(draws[2] + 1));
+    QTEST(box == QLatin1String("Max") ? f->Oefening.GeldigeMax : f->Oefening.GeldigeMax1, "remembered");
+    QTEST(edit->Text(), "shown");
     QCOMPARE(f.invariants().All(), QString());
 }
 

@@ -100,6 +100,8 @@ void LimitRuleTest::everyShortText()
     for (const QString& typed : texts) {
         const QString what = QStringLiteral("'%1'").arg(typed);
         const bool decides = GecorrigeerdeGrens(typed, some) == GecorrigeerdeGrens(typed, other);
+        // What decides is what counts as a number, and nothing else.
+        QVERIFY2(IsGetal(typed) == decides, qPrintable(what));
         for (int limit = 10; limit <= 90; limit += 10) {
             const QString remembered = IntToStr(limit);
             const QString kept = GecorrigeerdeGrens(typed, remembered);
