@@ -5,7 +5,12 @@
 
 Grenzen GrenzenVanInstelling(const TForm1& f)
 {
-    return {GrensWaarde(f.Max->Text()), GrensWaarde(f.Max1->Text()), f.Term1AlleenTientallen->Checked(),
+    return GrenzenVanInstelling(f, GrenzenInVakken(f));
+}
+
+Grenzen GrenzenVanInstelling(const TForm1& f, const GrensVakken& grenzen)
+{
+    return {GrensWaarde(grenzen.Max), GrensWaarde(grenzen.Max1), f.Term1AlleenTientallen->Checked(),
             f.Term2AlleenTientallen->Checked()};
 }
 

@@ -6,8 +6,10 @@
 
 class TForm1;
 
-// The limits and whole-tens options as the settings bar holds them now.
+// The limits and whole-tens options as the settings bar holds them now, or
+// with the limits given.
 Grenzen GrenzenVanInstelling(const TForm1& form);
+Grenzen GrenzenVanInstelling(const TForm1& form, const GrensVakken& grenzen);
 
 // Shows the drawn terms.
 void ToonTermen(TForm1& form);

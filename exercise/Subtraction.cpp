@@ -8,10 +8,11 @@ void TForm1::MaakAftrekking()
     Randomize();
 
     // Room for a ten to cross, and never more to take away than there is.
-    ZetGrenzen(*this, GrenzenVoorAftrekking(GrenzenInVakken(*this), {Oefening.GeldigeMax, Oefening.GeldigeMax1},
-                                            Term2AlleenTientallen->Checked()));
+    const GrensVakken grenzen = GrenzenVoorAftrekking(
+        GrenzenInVakken(*this), {Oefening.GeldigeMax, Oefening.GeldigeMax1}, Term2AlleenTientallen->Checked());
+    ZetGrenzenVoorAftrekking(*this, grenzen);
 
-    TrekAftrekking(Oefening, GrenzenVanInstelling(*this));
+    TrekAftrekking(Oefening, GrenzenVanInstelling(*this, grenzen));
 
     ToonTermen(*this);
 

@@ -5,6 +5,8 @@
 
 #include "settings/LimitBoxes.h"
 
+#include <utility>
+
 namespace {
 
 constexpr QChar kEnter(13);
@@ -48,6 +50,14 @@ void ZetGrenzen(TForm1& form, const GrensVakken& grenzen)
 {
     form.Max->SetText(grenzen.Max);
     form.Max1->SetText(grenzen.Max1);
+}
+
+void ZetGrenzenVoorAftrekking(TForm1& form, const GrensVakken& grenzen)
+{
+    for (const auto& [vak, grens] : {std::pair{form.Max, grenzen.Max}, std::pair{form.Max1, grenzen.Max1}}) {
+        if (form.focusWidget() != vak || IsGetal(vak->Text()))
+            vak->SetText(grens);
+    }
 }
 
 void TForm1::MaxEnter(TObject*)

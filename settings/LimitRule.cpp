@@ -10,13 +10,6 @@ QString TenMinste(const QString& grens, int waarde, int minimum)
     return waarde < minimum ? IntToStr(minimum) : grens;
 }
 
-// A decimal whole number, as the exercise makers read a limit.
-bool IsGeheelGetal(const QString& text)
-{
-    int value = 0;
-    return TryStrToDecimalInt(text, value);
-}
-
 // Max1 no more than Max: a larger one takes the text of Max.
 QString NietBoven(const QString& max1, int waarde1, const QString& max, int waarde)
 {
@@ -25,17 +18,20 @@ QString NietBoven(const QString& max1, int waarde1, const QString& max, int waar
 
 }  // namespace
 
+bool IsGetal(const QString& getypt)
+{
+    int waarde = 0;
+    return TryStrToDecimalInt(Trim(getypt), waarde);
+}
+
 QString GecorrigeerdeGrens(const QString& getypt, const QString& onthouden)
 {
-    QString tekst = Trim(getypt);
+    const QString tekst = IsGetal(getypt) ? Trim(getypt) : onthouden;
     int waarde = 0;
-    if (!TryStrToDecimalInt(tekst, waarde)) {
-        tekst = onthouden;
-        // The remembered text is always a valid limit; were it ever not,
-        // the floor below makes it 10 rather than an error for the child.
-        if (!TryStrToDecimalInt(tekst, waarde))
-            waarde = 0;
-    }
+    // The remembered text is always a valid limit; were it ever not, the
+    // floor below makes it 10 rather than an error for the child.
+    if (!TryStrToDecimalInt(tekst, waarde))
+        waarde = 0;
     if (waarde < 10)
         waarde = 10;
     return IntToStr(waarde / 10 * 10);
@@ -47,12 +43,6 @@ int GrensWaarde(const QString& text)
     if (!TryStrToDecimalInt(text, value))
         throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(text));
     return value;
-}
-
-bool IsBruikbareGrens(const QString& text, int minimum)
-{
-    int value = 0;
-    return TryStrToDecimalInt(text, value) && value >= minimum;
 }
 
 GrensVakken GrenzenVoorOptelling(const GrensVakken& onthouden, bool term1Tientallen, bool term2Tientallen)
@@ -67,13 +57,10 @@ GrensVakken GrenzenVoorOptelling(const GrensVakken& onthouden, bool term1Tiental
 
 GrensVakken GrenzenVoorAftrekking(const GrensVakken& inVakken, const GrensVakken& onthouden, bool term2Tientallen)
 {
-    GrensVakken g = inVakken;
-    if (!IsGeheelGetal(g.Max))
-        g.Max = onthouden.Max;
-    if (!IsGeheelGetal(g.Max1))
-        g.Max1 = onthouden.Max1;
-    if (!IsBruikbareGrens(g.Max1, 1))
-        g.Max1 = IntToStr(10);
+    // A box that is still being edited counts with the limit that leaving
+    // it keeps, so that nothing else is drawn with, nor passed on to the
+    // other box, where no leave would correct it.
+    GrensVakken g{GecorrigeerdeGrens(inVakken.Max, onthouden.Max), GecorrigeerdeGrens(inVakken.Max1, onthouden.Max1)};
     g.Max = TenMinste(g.Max, GrensWaarde(g.Max), 20);
     g.Max1 = NietBoven(g.Max1, GrensWaarde(g.Max1), g.Max, GrensWaarde(g.Max));
     if (term2Tientallen)

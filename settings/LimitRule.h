@@ -15,6 +15,11 @@ struct GrensVakken
     friend bool operator==(const GrensVakken&, const GrensVakken&) = default;
 };
 
+// Whether leaving a box reads its text as a number: a decimal whole number,
+// blanks and control characters around it aside. Any other text gives way
+// to the box's remembered limit.
+bool IsGetal(const QString& getypt);
+
 // The limit that a box keeps when it is left, from the text typed into it
 // and the text it held when it gained the focus. The typed text is trimmed;
 // a text that is not a decimal whole number gives way to the remembered
@@ -28,20 +33,17 @@ QString GecorrigeerdeGrens(const QString& getypt, const QString& onthouden);
 // number; throws EConvertError when it is none.
 int GrensWaarde(const QString& text);
 
-// A limit text that the exercise makers can draw with: a decimal whole
-// number of at least the given minimum.
-bool IsBruikbareGrens(const QString& text, int minimum);
-
 // Before an addition: the remembered limits, each raised to "20" while its
 // term is whole tens, as these need more than the first ten.
 GrensVakken GrenzenVoorOptelling(const GrensVakken& onthouden, bool term1Tientallen, bool term2Tientallen);
 
-// Before a subtraction. A box may still hold unfinished text, Enter having
-// been taken by the OK button before the box was left: a text that is no
-// whole number gives way to the box's remembered limit, and a Max1 below 1,
-// which leaves no Term2 to draw, becomes "10". Then Max becomes at least
-// "20", so that there is a ten to cross, Max1 no more than Max, and Max1
-// at least "20" while Term2 is whole tens.
+// Before a subtraction, the limits it draws with. A box may still hold
+// unfinished text, Enter having been taken by the OK button before the box
+// was left: it is corrected as leaving the box corrects it
+// (GecorrigeerdeGrens), a text that is no number giving way to the box's
+// remembered limit, so that only limits are drawn with and passed from box
+// to box. Then Max becomes at least "20", so that there is a ten to cross,
+// Max1 no more than Max, and Max1 at least "20" while Term2 is whole tens.
 GrensVakken GrenzenVoorAftrekking(const GrensVakken& inVakken, const GrensVakken& onthouden, bool term2Tientallen);
 
 // Choosing subtraction, or both: Max at least "20", Max1 no more than Max,

@@ -56,23 +56,30 @@ std::optional<QPoint> Reachable(QWidget* w)
     return std::nullopt;
 }
 
-// A real press of a mouse button lets go of what is held first, as one
-// mouse cannot hold two controls.
-class LetGoOnRealPress : public QObject
+// What ends a hold from outside, as it ends the mouse's. A real press of a
+// mouse button lets go of what is held first, as one mouse cannot hold two
+// controls. A held control that is hidden, itself or with the panel that
+// holds it, is gone from under the button: Qt gives a control hidden under
+// the mouse's button no release, and neither does the stand-in, so that
+// letting go clicks nothing, not even a control shown again in its place.
+class HoldWatcher : public QObject
 {
 protected:
-    bool eventFilter(QObject*, QEvent* e) override
+    bool eventFilter(QObject* watched, QEvent* e) override
     {
-        if (held && e->spontaneous() &&
-            (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick))
+        if (!held)
+            return false;
+        if (e->spontaneous() && (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick))
             LetGo();
+        else if (e->type() == QEvent::Hide && watched == held)
+            held = nullptr;
         return false;
     }
 };
 
-void WatchRealPresses()
+void WatchHolds()
 {
-    static LetGoOnRealPress watcher;
+    static HoldWatcher watcher;
     static bool watching = false;
     if (!watching && QCoreApplication::instance()) {
         QCoreApplication::instance()->installEventFilter(&watcher);
@@ -89,7 +96,7 @@ bool Press(QWidget* control)
     const std::optional<QPoint> at = w ? Reachable(w) : std::nullopt;
     if (!at)
         return false;
-    WatchRealPresses();
+    WatchHolds();
     held = w;
     heldAt = *at;
     SendButton(w, QEvent::MouseButtonPress, heldAt);

@@ -17,7 +17,9 @@ namespace standin {
 bool Press(QWidget* control);
 
 // Releases the button over the control that Press holds, which clicks a
-// control that answers clicks; it does nothing for any other control.
+// control that answers clicks; it does nothing for any other control. A
+// held control that was hidden meanwhile is held no more, and hears
+// nothing: as with the mouse, the button comes up over nothing.
 void Release(QWidget* control);
 
 // Lets go of whatever is held without clicking it: the button comes up away

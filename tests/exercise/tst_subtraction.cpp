@@ -132,7 +132,8 @@ void SubtractionTest::limitAdjustments_data()
     QTest::newRow("Max 10 becomes 20") << "10" << "10" << false << QList<int>{14, 6} << "20" << "10";
     QTest::newRow("Max1 above Max") << "30" << "50" << false << QList<int>{21, 4} << "30" << "30";
     QTest::newRow("Term2 tens raise Max1") << "30" << "10" << true << QList<int>{21, 15} << "30" << "20";
-    QTest::newRow("Max1 1 draws 1") << "40" << "1" << false << QList<int>{29} << "40" << "1";
+    // A 1 can only be typed, not yet left: it counts as the 10 that leaving keeps.
+    QTest::newRow("Max1 1 counts as 10") << "40" << "1" << false << QList<int>{29, 0} << "40" << "10";
 }
 
 void SubtractionTest::limitAdjustments()
@@ -172,17 +173,19 @@ void SubtractionTest::unfinishedLimitText_data()
     QTest::newRow("Max lone minus") << "-" << "30" << QList<int>{31, 4} << "40" << "30";
     QTest::newRow("Max hexadecimal") << "$A" << "30" << QList<int>{31, 4} << "40" << "30";
     QTest::newRow("Max1 empty") << "40" << "" << QList<int>{31, 4} << "40" << "30";
-    QTest::newRow("Max1 a blank") << "40" << "3 " << QList<int>{31, 4} << "40" << "30";
-    // A number is raised as a subtraction raises a limit: Max to 20, and
-    // Max1 to 10 when it leaves no Term2 to draw (Max 20: Random(19); Max
-    // 20 and Max1 20: 15 - 7; Max1 10: Random(9)).
+    // A number counts as the limit that leaving its box keeps, and is then
+    // raised as a subtraction raises a limit (Max 20: Random(19); Max 20 and
+    // Max1 20: 15 - 7; Max1 10: Random(9)).
+    QTest::newRow("Max1 a blank") << "40" << "3 " << QList<int>{31, 4} << "40" << "10";
     QTest::newRow("Max below ten") << "5" << "30" << QList<int>{14, 6} << "20" << "20";
     QTest::newRow("Max negative") << "-5" << "10" << QList<int>{14, 6} << "20" << "10";
     QTest::newRow("Max1 zero") << "40" << "0" << QList<int>{31, 4} << "40" << "10";
     QTest::newRow("Max1 negative") << "40" << "-1" << QList<int>{31, 4} << "40" << "10";
-    // A whole number that is no multiple of ten is drawn with as it stands.
-    QTest::newRow("Max 47") << "47" << "30" << QList<int>{41, 4} << "47" << "30";
-    QTest::newRow("Max1 5") << "40" << "5" << QList<int>{31, 3} << "40" << "5";
+    // A whole number that is no multiple of ten goes down to its ten, also
+    // where Max1 takes no more than Max.
+    QTest::newRow("Max 47") << "47" << "30" << QList<int>{31, 4} << "40" << "30";
+    QTest::newRow("Max 26 below Max1") << "26" << "30" << QList<int>{14, 6} << "20" << "20";
+    QTest::newRow("Max1 5") << "40" << "5" << QList<int>{31, 3} << "40" << "10";
 }
 
 // A box can hold unfinished text when an exercise is made; the subtraction

@@ -153,9 +153,13 @@ void CheckLimitAdjustments(const QString& max, const QString& max1, const QStrin
 {
     const GrensVakken boxes{max, max1};
     const GrensVakken g = GrenzenVoorAftrekking(boxes, {remembered, remembered}, tens);
+    // What the boxes hold, also while one is being edited, is never passed
+    // on as anything but a limit.
+    Require(Limits().contains(g.Max) && Limits().contains(g.Max1), "a subtraction leaves a box without a limit",
+            max + u'|' + max1);
     const int m = GrensWaarde(g.Max);
     const int m1 = GrensWaarde(g.Max1);
-    Require(m >= 20 && m1 >= 1 && m1 <= m, "a subtraction leaves limits it cannot draw with", max + u'|' + max1);
+    Require(m >= 20 && m1 <= m, "a subtraction leaves limits it cannot draw with", max + u'|' + max1);
     Require(!tens || m1 >= 20, "a subtraction with Term2 whole tens leaves Max1 below 20", max + u'|' + max1);
     try {
         const GrensVakken c = GrenzenBijKeuzeVoorAftrekken(boxes, tens);

@@ -33,6 +33,10 @@ private slots:
     void emptiedMax1MakesAProperSubtraction();
     void subtractionRaisesAnUnfinishedLimit_data();
     void subtractionRaisesAnUnfinishedLimit();
+    void unfinishedLimitStaysInItsBox_data();
+    void unfinishedLimitStaysInItsBox();
+    void leftWithoutANumberAcrossASubtraction_data();
+    void leftWithoutANumberAcrossASubtraction();
     void noMessageBoxOnAnySettingsPath();
 };
 
@@ -497,6 +501,97 @@ void LimitFieldsTest::subtractionRaisesAnUnfinishedLimit()
     QVERIFY2(term < StrToInt(kept), qPrintable(f.exerciseShown()));
     QCOMPARE(f.invariants().Exercise(), QString());
     QCOMPARE(f.series(), (Series{"1", "0", "1"}));
+}
+
+void LimitFieldsTest::unfinishedLimitStaysInItsBox_data()
+{
+    QTest::addColumn<bool>("tens1");
+    QTest::addColumn<bool>("tens2");
+    QTest::addColumn<QString>("max");  // after Max is left
+    QTest::newRow("no whole tens") << false << false << "20";
+    QTest::newRow("Term2 whole tens") << false << true << "20";
+    QTest::newRow("Term1 whole tens") << true << false << "30";
+    QTest::newRow("both whole tens") << true << true << "30";
+}
+
+// Subtraction with the limits 40 and 30. "265" typed into Max leaves "26"
+// in it, "?!" shows the OK button and Enter in the box makes the next
+// subtraction before the box is left: Max1 takes no more than Max's limit,
+// never the "26" typed so far, and both boxes show limits once Max is left.
+void LimitFieldsTest::unfinishedLimitStaysInItsBox()
+{
+    QFETCH(bool, tens1);
+    QFETCH(bool, tens2);
+    QFETCH(QString, max);
+    WindowFixture f;
+    NoMessageBoxes noBoxes;
+    f.choose("Aftrekken");
+    if (tens1)
+        f.click(f->Term1AlleenTientallen);
+    if (tens2)
+        f.click(f->Term2AlleenTientallen);
+    f.setLimit("Max", QStringLiteral("40"));
+    f.setLimit("Max1", QStringLiteral("30"));
+
+    f.click(f->Max);
+    f.type(QStringLiteral("265"));
+    QCOMPARE(f->Max->Text(), QStringLiteral("26"));
+    f.finish();
+    f.enter();
+    QVERIFY(f->Som->Focused());
+    QCOMPARE(f->Max->Text(), max);
+    QCOMPARE(f->Max1->Text(), QStringLiteral("20"));
+    QCOMPARE(f.invariants().All(), QString());
+}
+
+void LimitFieldsTest::leftWithoutANumberAcrossASubtraction_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QList<int>>("limits");     // remembered, and shown by the addition on screen
+    QTest::addColumn<QList<int>>("draws");      // the subtraction of the OK button, then that of the leave
+    QTest::addColumn<QString>("remembered");    // the box's limit after it is left
+    QTest::addColumn<QString>("shown");         // and what it shows in the subtraction
+    // 32 - 5 under Max 80 and Max1 80; 15 - 7 under Max 20 and Max1 10.
+    const QList<int> below80{9, 31, 4, 9, 31, 4}, below20{9, 14, 6, 9, 14, 6};
+    QTest::newRow("Max1 90, nothing typed") << "Max1" << "" << QList<int>{80, 90} << below80 << "90" << "80";
+    QTest::newRow("Max1 90, letters") << "Max1" << "ab" << QList<int>{80, 90} << below80 << "90" << "80";
+    QTest::newRow("Max 10, nothing typed") << "Max" << "" << QList<int>{10, 10} << below20 << "10" << "20";
+    QTest::newRow("Max 10, a sign") << "Max" << "-" << QList<int>{10, 10} << below20 << "10" << "20";
+}
+
+// Additions and subtractions, an addition on screen. A box is clicked,
+// nothing that is a number typed, "?!" shows the OK button and Enter in the
+// box makes a subtraction, which lowers Max1 to Max or raises Max to 20 in
+// what the boxes show. Leaving the box puts back the limit that it showed,
+// as leaving it without typing always does: the limit is not the one that
+// this subtraction needed.
+void LimitFieldsTest::leftWithoutANumberAcrossASubtraction()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(QList<int>, limits);
+    QFETCH(QList<int>, draws);
+    WindowFixture f;
+    NoMessageBoxes noBoxes;
+    f.choose("OptellenEnAftrekken");
+    f.rememberLimits(limits[0], limits[1]);
+    f.makeExercise({0, 6, 8});  // 7 + 9
+    TEdit* edit = f.find<TEdit>(box);
+
+    f.click(edit);
+    f.type(typed);
+    f.finish();
+    {
+        ScriptedRandom script = WindowFixture::scripted(draws);
+        RandomSourceGuard guard(script);
+        f.enter();
+        QCOMPARE(script.Remaining(), std::size_t(0));
+    }
+    QCOMPARE(f.exerciseShown(), QStringLiteral("%1 - %2").arg(draws[1] + 1).arg(draws[2] + 1));
+    QTEST(box == QLatin1String("Max") ? f->Oefening.GeldigeMax : f->Oefening.GeldigeMax1, "remembered");
+    QTEST(edit->Text(), "shown");
+    QCOMPARE(f.invariants().All(), QString());
 }
 
 // Every setting state, every box, texts of every kind and every way of

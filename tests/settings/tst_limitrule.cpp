@@ -18,8 +18,9 @@ private slots:
     void workedTable();
     void everyShortText();
     void longTexts();
-    void usableLimitTexts_data();
-    void usableLimitTexts();
+    void unfinishedTextBeforeASubtraction_data();
+    void unfinishedTextBeforeASubtraction();
+    void aSubtractionPassesOnlyLimits();
     void raisesAndClamps_data();
     void raisesAndClamps();
     void everyPairOfLimits();
@@ -64,6 +65,25 @@ void LimitRuleTest::workedTable()
     QCOMPARE(GecorrigeerdeGrens(typed, QStringLiteral("40")), kept);
 }
 
+namespace {
+
+// Texts of up to two characters, as a box holds them: digits, signs, a
+// decimal mark, blanks and control characters, letters, a digit of another
+// script.
+QStringList ShortTexts()
+{
+    const QString alphabet = QStringLiteral("0123456789+-. ,ax$\t") + QChar(0) + QChar(0x0663) + QChar(0xE9);
+    QStringList texts{QString()};
+    for (QChar a : alphabet) {
+        texts << QString(a);
+        for (QChar b : alphabet)
+            texts << QString(a) + b;
+    }
+    return texts;
+}
+
+}  // namespace
+
 // Every text of up to two characters that a box can hold, over every limit
 // that it can have held, keeps the rules of a correction: the result is a
 // limit; either the typed text decides it alone (the remembered limit plays
@@ -73,19 +93,15 @@ void LimitRuleTest::workedTable()
 // and a typed number decides within its own ten (10 for anything below).
 void LimitRuleTest::everyShortText()
 {
-    const QString alphabet = QStringLiteral("0123456789+-. ,ax$\t") + QChar(0) + QChar(0x0663) + QChar(0xE9);
-    QStringList texts{QString()};
-    for (QChar a : alphabet) {
-        texts << QString(a);
-        for (QChar b : alphabet)
-            texts << QString(a) + b;
-    }
+    const QStringList texts = ShortTexts();
     const QString some = QStringLiteral("40"), other = QStringLiteral("70");
     for (int limit = 10; limit <= 90; limit += 10)
         QCOMPARE(GecorrigeerdeGrens(IntToStr(limit), other), IntToStr(limit));
     for (const QString& typed : texts) {
         const QString what = QStringLiteral("'%1'").arg(typed);
         const bool decides = GecorrigeerdeGrens(typed, some) == GecorrigeerdeGrens(typed, other);
+        // What decides is what counts as a number, and nothing else.
+        QVERIFY2(IsGetal(typed) == decides, qPrintable(what));
         for (int limit = 10; limit <= 90; limit += 10) {
             const QString remembered = IntToStr(limit);
             const QString kept = GecorrigeerdeGrens(typed, remembered);
@@ -135,32 +151,69 @@ void LimitRuleTest::longTexts()
     QCOMPARE(GecorrigeerdeGrens(QStringLiteral("ab"), QStringLiteral("ab")), QStringLiteral("10"));
 }
 
-void LimitRuleTest::usableLimitTexts_data()
+// A box still being edited when a subtraction is made: its text counts as
+// leaving the box corrects it, a text that is no whole number as the box's
+// remembered limit (40 for Max, 30 for Max1), and the raises and the clamp
+// of the subtraction follow.
+void LimitRuleTest::unfinishedTextBeforeASubtraction_data()
 {
+    QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("minimum");
-    QTest::addColumn<bool>("usable");
-    QTest::newRow("40") << "40" << 10 << true;
-    QTest::newRow("47") << "47" << 10 << true;
-    QTest::newRow("10") << "10" << 10 << true;
-    QTest::newRow("9 for Max") << "9" << 10 << false;
-    QTest::newRow("09 for Max") << "09" << 10 << false;
-    QTest::newRow("9 for Max1") << "9" << 1 << true;
-    QTest::newRow("0 for Max1") << "0" << 1 << false;
-    QTest::newRow("-3") << "-3" << 1 << false;
-    QTest::newRow("+5") << "+5" << 1 << true;
-    QTest::newRow("empty") << "" << 1 << false;
-    QTest::newRow("lone minus") << "-" << 1 << false;
-    QTest::newRow("ab") << "ab" << 1 << false;
-    QTest::newRow("hexadecimal") << "$A" << 1 << false;
-    QTest::newRow("blank inside") << "4 " << 1 << false;
+    QTest::addColumn<QString>("after");  // Max and Max1
+    // Max1 being edited, Max at 40.
+    QTest::newRow("Max1 40") << "Max1" << "40" << "40 40";
+    QTest::newRow("Max1 47") << "Max1" << "47" << "40 40";
+    QTest::newRow("Max1 10") << "Max1" << "10" << "40 10";
+    QTest::newRow("Max1 9") << "Max1" << "9" << "40 10";
+    QTest::newRow("Max1 09") << "Max1" << "09" << "40 10";
+    QTest::newRow("Max1 0") << "Max1" << "0" << "40 10";
+    QTest::newRow("Max1 -3") << "Max1" << "-3" << "40 10";
+    QTest::newRow("Max1 +5") << "Max1" << "+5" << "40 10";
+    QTest::newRow("Max1 4 and a blank") << "Max1" << "4 " << "40 10";
+    QTest::newRow("Max1 empty") << "Max1" << "" << "40 30";
+    QTest::newRow("Max1 lone minus") << "Max1" << "-" << "40 30";
+    QTest::newRow("Max1 ab") << "Max1" << "ab" << "40 30";
+    QTest::newRow("Max1 hexadecimal") << "Max1" << "$A" << "40 30";
+    // Max being edited, Max1 at 30: Max1 takes no more than the limit that
+    // Max keeps, never the text typed so far.
+    QTest::newRow("Max 26") << "Max" << "26" << "20 20";
+    QTest::newRow("Max 9") << "Max" << "9" << "20 20";
+    QTest::newRow("Max 35") << "Max" << "35" << "30 30";
+    QTest::newRow("Max 75") << "Max" << "75" << "70 30";
+    QTest::newRow("Max ab") << "Max" << "ab" << "40 30";
 }
 
-void LimitRuleTest::usableLimitTexts()
+void LimitRuleTest::unfinishedTextBeforeASubtraction()
 {
+    QFETCH(QString, box);
     QFETCH(QString, text);
-    QFETCH(int, minimum);
-    QTEST(IsBruikbareGrens(text, minimum), "usable");
+    const GrensVakken boxes = box == QLatin1String("Max") ? GrensVakken{text, "30"} : GrensVakken{"40", text};
+    const GrensVakken g = GrenzenVoorAftrekking(boxes, {"40", "30"}, false);
+    QTEST(g.Max + u' ' + g.Max1, "after");
+}
+
+// Every text of up to two characters in the box being edited, beside every
+// limit in the other box: what a subtraction leaves in the boxes are
+// limits, with a ten to cross and no more to take away than there is.
+void LimitRuleTest::aSubtractionPassesOnlyLimits()
+{
+    const QStringList texts = ShortTexts();
+    for (const QString& text : texts) {
+        for (int limit = 10; limit <= 90; limit += 10) {
+            const QString other = IntToStr(limit);
+            for (const bool editingMax : {true, false}) {
+                for (const bool tens2 : {false, true}) {
+                    const GrensVakken boxes = editingMax ? GrensVakken{text, other} : GrensVakken{other, text};
+                    const GrensVakken g = GrenzenVoorAftrekking(boxes, {"40", "30"}, tens2);
+                    const QString what = QStringLiteral("'%1' in %2 beside %3: %4 %5")
+                                             .arg(text, editingMax ? "Max" : "Max1", other, g.Max, g.Max1);
+                    QVERIFY2(WindowInvariants::IsLimit(g.Max) && WindowInvariants::IsLimit(g.Max1), qPrintable(what));
+                    const int m = g.Max.toInt(), m1 = g.Max1.toInt();
+                    QVERIFY2(m >= 20 && m1 <= m && (!tens2 || m1 >= 20), qPrintable(what));
+                }
+            }
+        }
+    }
 }
 
 namespace {
@@ -203,13 +256,13 @@ void LimitRuleTest::raisesAndClamps_data()
                                                    << "20 20";
     QTest::newRow("subtraction keeps what a choice raised") << Rule::Subtraction << "30 10" << "10 10" << true
                                                             << false << "30 10";
-    // A box that still holds unfinished text: a text that is no whole number
-    // gives way to its remembered limit, a number is raised.
+    // A box that still holds unfinished text: it counts as leaving corrects
+    // it, then it is raised (more in unfinishedTextBeforeASubtraction).
     QTest::newRow("subtraction, Max1 emptied") << Rule::Subtraction << "30 " << "30 50" << false << false << "30 30";
     QTest::newRow("subtraction, Max below 10") << Rule::Subtraction << "9 10" << "40 10" << false << false
                                                << "20 10";
-    QTest::newRow("subtraction, Max1 of 5 is usable") << Rule::Subtraction << "40 5" << "40 10" << false << false
-                                                      << "40 5";
+    QTest::newRow("subtraction, Max1 of 5 counts as 10") << Rule::Subtraction << "40 5" << "40 10" << false
+                                                         << false << "40 10";
     QTest::newRow("subtraction, Max1 of 0 becomes 10") << Rule::Subtraction << "40 0" << "40 30" << false << false
                                                        << "40 10";
     // Choosing a subtraction; the choice reads hexadecimal forms too.

@@ -23,6 +23,8 @@ private slots:
     void finishBrokenOffIsNoFinish_data();
     void finishBrokenOffIsNoFinish();
     void pressThatBreaksAHoldLandsWhereAimed();
+    void holdAcrossANewExerciseClicksNothing_data();
+    void holdAcrossANewExerciseClicksNothing();
 };
 
 namespace {
@@ -324,6 +326,63 @@ void MouseKeysTest::pressThatBreaksAHoldLandsWhereAimed()
     QVERIFY(AllWhite(f));
     QTest::keyRelease(f.window(), Qt::Key_F2);
     QCOMPARE(f.focusName(), QStringLiteral("Term2Invul1"));
+}
+
+void MouseKeysTest::holdAcrossANewExerciseClicksNothing_data()
+{
+    QTest::addColumn<bool>("key");         // F5, else the mouse's button
+    QTest::addColumn<bool>("limitBox");    // Enter leaves a limit box, else it clicks OK
+    QTest::addColumn<QList<int>>("next");  // the draws of the exercise that Enter starts
+    QTest::addColumn<QString>("shown");    // that exercise
+    const QList<int> subtraction{9, 11, 4}, addition{0, 6, 24};
+    for (const bool key : {true, false}) {
+        for (const bool limitBox : {false, true}) {
+            const QString how = QLatin1String(key ? "F5, " : "mouse, ") + QLatin1String(limitBox ? "limit box, " : "OK, ");
+            QTest::newRow(qPrintable(how + "a subtraction")) << key << limitBox << subtraction << "12 - 5";
+            QTest::newRow(qPrintable(how + "an addition with the swapper")) << key << limitBox << addition << "7 + 25";
+        }
+    }
+}
+
+// The swapper held down while Enter starts another exercise: letting go
+// clicks nothing, as the swapper that was pressed is gone, whether the new
+// exercise has none or one of its own in the same place.
+void MouseKeysTest::holdAcrossANewExerciseClicksNothing()
+{
+    QFETCH(bool, key);
+    QFETCH(bool, limitBox);
+    QFETCH(QList<int>, next);
+    QFETCH(QString, shown);
+    NoMessageBoxes noBoxes;
+    WindowFixture f;
+    f.choose("OptellenEnAftrekken");
+    f.rememberLimits(10, 30);
+    f.makeExercise({0, 6, 24});  // 7 + 25 offers the swapper
+    if (limitBox) {
+        f.click(f->Max);
+    } else {
+        f.finishRight();
+        QVERIFY(f->VolgendeOefening->Visible());
+    }
+    QVERIFY(f->Image5->Visible());
+
+    if (key)
+        QTest::keyPress(f.window(), Qt::Key_F5);
+    else
+        f.press(f->Image5);
+    {
+        ScriptedRandom script = WindowFixture::scripted(next);
+        RandomSourceGuard guard(script);
+        f.enter();
+        QCOMPARE(script.Remaining(), std::size_t(0));
+    }
+    QCOMPARE(f.exerciseShown(), shown);
+    if (key)
+        QTest::keyRelease(f.window(), Qt::Key_F5);
+    else
+        f.release(f->Image5);
+    QCOMPARE(f.exerciseShown(), shown);
+    QCOMPARE(f.invariants().All(), QString());
 }
 
 QTEST_MAIN(MouseKeysTest)
