@@ -106,9 +106,8 @@ void TeacherSheetTest::theSameSheetAsTheCommandLine()
     if (metAntwoorden->isChecked() != antwoorden)
         t.klik(QStringLiteral("antwoorden"));
     t.antwoord = werk.filePath(QStringLiteral("venster.pdf"));
-    Antwoorder antwoorder;
     t.klik(QStringLiteral("opslaanPdf"));
-    QCOMPARE(antwoorder.teksten, QStringList());
+    QCOMPARE(t.berichten, QStringList());
     QCOMPARE(t.vind<QLabel>(QStringLiteral("werkbladMelding"))->text(),
              QStringLiteral("Werkblad nr. 2026 staat in %1.").arg(t.antwoord));
     QCOMPARE(t.gevraagd.last().achtervoegsel, QStringLiteral("pdf"));
