@@ -1,8 +1,8 @@
 #include "overview/OverviewMode.h"
 
+#include "exercise/CountWords.h"
 #include "overview/OverviewPdf.h"
 #include "overview/OverviewText.h"
-#include "exercise/CountWords.h"
 #include "paper/SafeFile.h"
 #include "results/LineFormat.h"
 #include "results/Names.h"
@@ -35,7 +35,7 @@ QList<Klasgenoot> Klas(const QString& map)
 // The lines of the period (of one child, when asked) as one file, each line
 // once.
 Schrijffout SchrijfCsv(const QString& map, const QString& pad, const Periode& periode, const QString& leerling,
-                   int& aantal)
+                       int& aantal)
 {
     QByteArray inhoud = Bestandskop();
     aantal = 0;

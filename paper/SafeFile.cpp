@@ -17,17 +17,24 @@ Schrijffout Fout(Soort soort, const QString& pad)
     return {soort, pad, QFileInfo::exists(pad)};
 }
 
-// The temporary file takes the group of the file that it replaces: the
-// permissions that QSaveFile copies mean little under another group. On a
-// share that gives every file the same group there is nothing to do.
-bool HoudGroep(int fd, const QString& pad)
+// The temporary file takes the owner and the group of the file that it
+// replaces: the permissions that QSaveFile copies mean little under
+// another. Only root may give a file to another owner; the group anyone
+// may keep who belongs to it. A group that cannot be kept fails the
+// writing, unless it has no other rights than everybody has. On a share
+// that gives every file the same owner and group there is nothing to do.
+bool HoudEigenaar(int fd, const QString& pad)
 {
     struct stat oud{}, nieuw{};
     if (::stat(QFile::encodeName(pad).constData(), &oud) != 0)
         return errno == ENOENT;  // gone meanwhile: nothing to keep
     if (::fstat(fd, &nieuw) != 0)
         return false;
-    return nieuw.st_gid == oud.st_gid || ::fchown(fd, uid_t(-1), oud.st_gid) == 0;
+    if (nieuw.st_uid == oud.st_uid && nieuw.st_gid == oud.st_gid)
+        return true;
+    if (::fchown(fd, oud.st_uid, oud.st_gid) == 0 || ::fchown(fd, uid_t(-1), oud.st_gid) == 0)
+        return true;
+    return (oud.st_mode & S_IRWXG) >> 3 == (oud.st_mode & S_IRWXO);
 }
 
 // Synced before it takes the name: a share may say only now that it could
@@ -70,7 +77,7 @@ Schrijffout SchrijfHeel(const QString& pad, const std::function<bool(QIODevice&)
         const bool geweigerd = errno == EACCES || errno == EPERM;
         return Fout(geweigerd ? Soort::GeenToegang : Soort::Mislukt, pad);
     }
-    if (!HoudGroep(bestand.handle(), pad))
+    if (!HoudEigenaar(bestand.handle(), pad))
         return Fout(Soort::GeenToegang, pad);  // the temporary file goes with `bestand`
     // Flushed before the commit: commit() does not see a write that fails
     // as the buffer is emptied on closing, and would put half a file in the

@@ -4,7 +4,8 @@
 // file beside its place, flushed and synced, which takes the name only once
 // it is complete. A failure leaves no file behind, and a file that was
 // there stays as it was. A file that is replaced keeps its permissions and
-// its group, so that those who could read or write it still can.
+// its group (and, written by root, its owner), so that those who could read
+// or write it still can, and nobody else.
 //
 // What stands in the way is a fact; the terminal says it in a line
 // (AlsRegel), the teacher's window in a sentence or two (AlsZin), each in

@@ -36,6 +36,20 @@ struct Bericht
     // "&Verwijderen", "&Niet verwijderen".
     QString ja;
     QString nee;
+
+    static Bericht Informatie(const QString& titel, const QString& tekst)
+    {
+        return {Soort::Informatie, titel, tekst, {}, {}};
+    }
+    static Bericht Waarschuwing(const QString& titel, const QString& tekst)
+    {
+        return {Soort::Waarschuwing, titel, tekst, {}, {}};
+    }
+    static Bericht Over(const QString& titel, const QString& tekst) { return {Soort::Over, titel, tekst, {}, {}}; }
+    static Bericht Vraag(const QString& titel, const QString& tekst, const QString& ja, const QString& nee)
+    {
+        return {Soort::Vraag, titel, tekst, ja, nee};
+    }
 };
 
 struct Dialogen

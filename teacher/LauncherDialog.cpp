@@ -147,13 +147,12 @@ void StarterDialoog::SlaOp()
         return;
     onthouden_.Zet(herinnering::kStartermap, QFileInfo(pad).absolutePath());
     if (const Schrijffout fout = SchrijfHeel(pad, AlsDesktopbestand(Gekozen()))) {
-        dialogen_.toon(this, {Bericht::Soort::Waarschuwing, windowTitle(), AlsZin(fout, tr("De starter")), {}, {}});
+        dialogen_.toon(this, Bericht::Waarschuwing(windowTitle(), AlsZin(fout, tr("De starter"))));
         return;
     }
-    dialogen_.toon(this, {Bericht::Soort::Informatie, windowTitle(),
-                          tr("De starter is bewaard als %1. Geef dit bestand aan de ICT-coördinator: in de map "
-                             "/usr/local/share/applications/ van een leerlingcomputer staat hij in het menu van "
-                             "elke leerling.")
-                              .arg(pad),
-                          {}, {}});
+    dialogen_.toon(this, Bericht::Informatie(windowTitle(),
+                                             tr("De starter is bewaard als %1. Geef dit bestand aan de "
+                                                "ICT-coördinator: in de map /usr/local/share/applications/ van een "
+                                                "leerlingcomputer staat hij in het menu van elke leerling.")
+                                                 .arg(pad)));
 }

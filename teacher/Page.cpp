@@ -58,7 +58,7 @@ void Pagina::Meld(const QString& tekst)
 void Pagina::Waarschuw(const QString& tekst)
 {
     Meld(tekst);
-    omgeving_.dialogen.toon(this, {Bericht::Soort::Waarschuwing, tr("Rekenbrug voor de leerkracht"), tekst, {}, {}});
+    omgeving_.dialogen.toon(this, Bericht::Waarschuwing(tr("Rekenbrug voor de leerkracht"), tekst));
 }
 
 QString Pagina::KiesPdf(herinnering::Tekst plek, const QString& titel, const QString& naam)

@@ -149,6 +149,9 @@ void ResultatenPagina::Lees()
     auto* lezing = achtergrond_->Start<Overzichtpaginas>(
         this,
         [vraag](QPromise<Overzichtpaginas>& belofte) {
+            // Told of every file: the future passes it on to the bar a few
+            // times a second, not thousands of times, which would keep the
+            // window's thread from everything else.
             qsizetype bekend = -1;
             return MaakOverzicht(vraag, [&belofte, &bekend](qsizetype klaar, qsizetype bestanden) {
                 if (bestanden != bekend) {
@@ -297,9 +300,9 @@ void ResultatenPagina::Verwijder(const QString& titel, std::function<Uitkomst(bo
         Meld(plan.uit.trimmed());
         return;
     }
-    const Bericht vraag{Bericht::Soort::Vraag, titel,
-                        plan.uit.trimmed() + tr("\n\nDit kan niet ongedaan gemaakt worden. Wil je dit verwijderen?"),
-                        tr("&Verwijderen"), tr("&Niet verwijderen")};
+    const Bericht vraag = Bericht::Vraag(
+        titel, plan.uit.trimmed() + tr("\n\nDit kan niet ongedaan gemaakt worden. Wil je dit verwijderen?"),
+        tr("&Verwijderen"), tr("&Niet verwijderen"));
     if (!omgeving_.dialogen.toon(this, vraag)) {
         Meld(tr("Er is niets verwijderd."));
         return;

@@ -91,21 +91,21 @@ void LeerkrachtVenster::MaakMenu()
 void LeerkrachtVenster::OpenHandleiding()
 {
     if (!QFileInfo::exists(kHandleiding) || !QDesktopServices::openUrl(QUrl::fromLocalFile(kHandleiding)))
-        omgeving_.dialogen.toon(this, {Bericht::Soort::Informatie, tr("Handleiding"),
-                                       tr("De handleiding staat in %1 (hoofdstukken Een reeks klaarzetten voor de "
-                                          "klas, Een werkblad afdrukken en Resultaten bekijken).")
-                                           .arg(kHandleiding),
-                                       {}, {}});
+        omgeving_.dialogen.toon(this, Bericht::Informatie(tr("Handleiding"),
+                                                          tr("De handleiding staat in %1 (hoofdstukken Een reeks "
+                                                             "klaarzetten voor de klas, Een werkblad afdrukken en "
+                                                             "Resultaten bekijken).")
+                                                              .arg(kHandleiding)));
 }
 
 void LeerkrachtVenster::OverHetProgramma()
 {
-    omgeving_.dialogen.toon(this, {Bericht::Soort::Over, tr("Over Rekenbrug"),
-                                   tr("Rekenbrug %1 voor de leerkracht: de reeks van deze week voor elke "
-                                      "leerlingcomputer, werkbladen en de resultaten van de klas.\n\nVrije software "
-                                      "onder de GNU General Public License, versie 3 of later.")
-                                       .arg(QStringLiteral(REKENBRUG_VERSION)),
-                                   {}, {}});
+    omgeving_.dialogen.toon(this, Bericht::Over(tr("Over Rekenbrug"),
+                                                tr("Rekenbrug %1 voor de leerkracht: de reeks van deze week voor elke "
+                                                   "leerlingcomputer, werkbladen en de resultaten van de klas.\n\n"
+                                                   "Vrije software onder de GNU General Public License, versie 3 of "
+                                                   "later.")
+                                                    .arg(QStringLiteral(REKENBRUG_VERSION))));
 }
 
 void LeerkrachtVenster::closeEvent(QCloseEvent* event)

@@ -12,6 +12,7 @@
 
 #include <csignal>
 #include <optional>
+#include <utility>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -34,16 +35,17 @@ QByteArray Inhoud(const QString& pad)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-// A group of this user's other than the one its files get: any, for root.
-std::optional<gid_t> AndereGroep()
+// An owner and a group other than those that this user's files get: for
+// root any (nobody's), for others a second group of their own, if any.
+std::optional<std::pair<uid_t, gid_t>> AndereEigenaar()
 {
     if (::geteuid() == 0)
-        return ::getegid() == 65534 ? 0 : 65534;
+        return std::pair{uid_t(65534), gid_t(65534)};
     gid_t groepen[64];
     const int n = ::getgroups(64, groepen);
     for (int i = 0; i < n; ++i)
         if (groepen[i] != ::getegid())
-            return groepen[i];
+            return std::pair{::geteuid(), groepen[i]};
     return std::nullopt;
 }
 
@@ -271,8 +273,8 @@ private slots:
     }
 
     // A file that keeps lines after the date is written anew, whole, with
-    // the permissions and the group that it had: those who could read or
-    // write it still can, and nobody else.
+    // the permissions, the group (and, cleared up by root, the owner) that
+    // it had: those who could read or write it still can, and nobody else.
     void aClearedUpFileKeepsItsRightsAndGroup()
     {
         QFETCH(int, rechten);
@@ -280,9 +282,9 @@ private slots:
         const QString pad = TweeMaanden(map);
         const QByteArray naam = QFile::encodeName(pad);
         QCOMPARE(::chmod(naam.constData(), mode_t(rechten)), 0);
-        const std::optional<gid_t> groep = AndereGroep();
-        if (groep)
-            QCOMPARE(::chown(naam.constData(), uid_t(-1), *groep), 0);
+        const auto eigenaar = AndereEigenaar();
+        if (eigenaar)
+            QCOMPARE(::chown(naam.constData(), eigenaar->first, eigenaar->second), 0);
 
         const Uitkomst u = RuimOp({map.path(), QStringLiteral("1-12-2026"), true, kVandaag});
         QCOMPARE(u.status, 0);
@@ -292,11 +294,13 @@ private slots:
         struct stat na{};
         QCOMPARE(::stat(naam.constData(), &na), 0);
         QCOMPARE(int(na.st_mode & 07777), rechten);
-        if (groep)
-            QCOMPARE(na.st_gid, *groep);
+        if (eigenaar) {
+            QCOMPARE(na.st_uid, eigenaar->first);
+            QCOMPARE(na.st_gid, eigenaar->second);
+        }
         QCOMPARE(QDir(QFileInfo(pad).path()).entryList(QDir::Files | QDir::Hidden),
                  QStringList{QFileInfo(pad).fileName()});
-        if (!groep)
+        if (!eigenaar)
             qInfo("this user has no second group: the permissions were checked, the group not");
     }
 
