@@ -16,12 +16,6 @@
 
 class TForm1;
 
-// The options that ask for it, as the command line reads them and a
-// launcher writes them.
-inline const QString kResultaten = QStringLiteral("resultaten");
-inline const QString kLeerling = QStringLiteral("leerling");
-inline const QString kKiesLeerling = QStringLiteral("kies-leerling");
-
 // What a teacher asks: MAP, and the child's name, or the class list to
 // choose it from; without either, the account's login name.
 struct ResultatenVraag

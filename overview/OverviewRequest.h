@@ -3,6 +3,7 @@
 // standard error and the exit status. Nothing here prints.
 #pragma once
 
+#include "options/Options.h"
 #include "results/ClassResults.h"
 
 #include <QDate>
@@ -32,11 +33,6 @@ struct VerwijderVraag
     bool ja = false;
     QDate vandaag = QDate::currentDate();
 };
-
-// What --opruimen-tot takes for its default, every line from before this
-// school year, that is up to the end of the last one. (An option's value
-// cannot be left out, so the default has a word.)
-inline const QString kDitSchooljaar = QStringLiteral("dit-schooljaar");
 
 // rekenbrug --opruimen-tot DATUM|dit-schooljaar --overzicht MAP [--ja]
 struct OpruimVraag

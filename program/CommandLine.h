@@ -1,19 +1,14 @@
 // The one command line of the program: the options of every way of running
-// it, declared once and read with Qt's own parser, whose lines for an
-// option it does not know and a value that is missing are Qt's Dutch ones;
-// the values are read by the rules of the settings and of the worksheet.
-// It is read before any window exists: help, the version and a command
-// line that cannot be carried out need no display.
-//
-// Qt's own options that choose the platform or the display pass on to Qt;
-// those that would show the window otherwise than it is designed (mirrored,
-// in another style, at another place, under another title or icon) are
-// refused.
+// it (options/Options.h), read with Qt's own parser, whose lines for an
+// option it does not know and a value that is missing are Qt's Dutch ones
+// (options/OptionParser.h); the values are read by the rules of the
+// settings and of the worksheet, and by their kinds. It is read before any
+// window exists: help, the version and a command line that cannot be
+// carried out need no display.
 #pragma once
 
 #include "childwindow/RunResults.h"
 #include "overview/OverviewRequest.h"
-#include "settings/SeriesFile.h"
 #include "settings/SettingValues.h"
 #include "worksheet/SheetOptions.h"
 
@@ -35,7 +30,9 @@ struct Opdracht
 
     // For the ways of running.
     StartInstellingen instellingen;
-    QStringList verbeteringen;  // a line for standard error for each corrected value
+    // A line for standard error for each corrected value, and for each
+    // thing passed over in a series file of a newer version.
+    QStringList verbeteringen;
     bool vergrendeld = false;   // the window's settings bar takes no input
     ResultatenVraag resultaten;  // the window's results, kept when it names MAP
     WerkbladVraag werkblad;
@@ -50,9 +47,6 @@ struct Opdracht
     QString beeldscherm;
 };
 
-// The teacher's window, which writes the week's series (kReeks).
-inline const QString kLeerkracht = QStringLiteral("leerkracht");
-
 // Reads the arguments, the program's name first. Qt's lines are Dutch once
 // Qt's Dutch texts are installed (InstallQtDutch).
 Opdracht LeesOpdrachtregel(const QStringList& arguments);
@@ -61,11 +55,6 @@ Opdracht LeesOpdrachtregel(const QStringList& arguments);
 // which needs no display and speaks Qt's Dutch; it is gone again when the
 // answer is, so that the way of running can make the application it needs.
 Opdracht LeesOpdrachtregel(int argc, char* argv[]);
-
-// Reads a series file (rekenbrug --reeks BESTAND) as the command line reads
-// its options, line by line, with the same parser and the same rules; a
-// line that cannot be taken is refused with its number.
-GelezenReeks LeesReeks(const QString& pad);
 
 // The text of --help and of --version.
 QString Hulptekst();

@@ -92,14 +92,12 @@ int Venster(const Opdracht& opdracht, int argc, char* argv[])
     });
 }
 
-// "Nu proberen" starts this same program for the child's window, and reads
-// a series file as --reeks does.
+// "Nu proberen" starts this same program for the child's window.
 int Leerkracht(const Opdracht& opdracht, int argc, char* argv[])
 {
     return MetVenster(opdracht, argc, argv, [] {
         Leerkrachtomgeving omgeving;
         omgeving.programma = QCoreApplication::applicationFilePath();
-        omgeving.leesReeks = LeesReeks;
         return StartLeerkracht(omgeving);
     });
 }

@@ -5,29 +5,27 @@
 
 #include <QRegularExpression>
 #include <algorithm>
-#include <array>
 #include <limits>
+
+using namespace optie;
 
 namespace {
 
-// The largest limit: the boxes take two characters.
-constexpr int kGrootsteGrens = 90;
-
-// What became of one value: refused, taken as it is, or corrected.
+// What became of one value: refused, taken as it is, or corrected, and why.
 struct Gelezen
 {
     bool aanvaard = true;
     QString verbeterd;  // the value it became, when it was corrected
+    QString waarom;
 };
-const Gelezen kGeweigerd{false, {}};
+const Gelezen kGeweigerd{false, {}, {}};
 
-// A setting with the step that reads its value into the settings; a switch
-// reads an empty value.
+// A setting's name with the step that reads its value into the settings; a
+// switch reads an empty value.
 struct Regel
 {
-    Instelling instelling;
-    Gelezen (*lees)(const QString& waarde, StartInstellingen& instellingen);
-    QString verbetering = {};  // why a value was corrected, when one can be
+    const QString& naam;
+    Gelezen (*lees)(const Optie& optie, const QString& waarde, StartInstellingen& instellingen);
 };
 
 // A limit is read as one typed into its box: blanks around it go, and what
@@ -36,7 +34,7 @@ struct Regel
 // corrected as the box corrects it, 47 to 40 and 5 to 10; one of more than
 // two digits, which the box cannot take, becomes the largest limit, as the
 // teacher who typed 100 means.
-Gelezen LeesGrens(const QString& waarde, int& grens)
+Gelezen LeesGrens(const Optie& optie, const QString& waarde, int& grens)
 {
     static const QRegularExpression geheelGetal(QStringLiteral("^[+-]?[0-9]+$"));
     const QString getypt = Trim(waarde);
@@ -46,8 +44,11 @@ Gelezen LeesGrens(const QString& waarde, int& grens)
     const bool past = TryStrToDecimalInt(getypt, getal);
     if (!past)
         getal = getypt.startsWith(u'-') ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max();
-    grens = std::min(StrToInt(GecorrigeerdeGrens(IntToStr(getal), QString())), kGrootsteGrens);
-    return {true, past && grens == getal ? QString() : IntToStr(grens)};
+    grens = std::min(StrToInt(GecorrigeerdeGrens(IntToStr(getal), QString())), optie.bereik.hoogste);
+    if (past && grens == getal)
+        return {};
+    return {true, IntToStr(grens),
+            QStringLiteral("een grens is een tiental van %1 tot en met %2").arg(optie.bereik.laagste).arg(optie.bereik.hoogste)};
 }
 
 // A word of a few, as a teacher may write it: blanks and capitals aside.
@@ -70,7 +71,7 @@ constexpr Bewerkingswoord kBewerkingen[] = {
     {Bewerking::OptellenEnAftrekken, QLatin1String("optellenenaftrekken")},
 };
 
-Gelezen LeesBewerking(const QString& waarde, StartInstellingen& s)
+Gelezen LeesBewerking(const Optie&, const QString& waarde, StartInstellingen& s)
 {
     const QString woord = Woord(waarde);
     for (const Bewerkingswoord& b : kBewerkingen) {
@@ -90,7 +91,7 @@ QString WoordVan(Bewerking bewerking)
     return {};
 }
 
-Gelezen LeesModel(const QString& waarde, StartInstellingen& s)
+Gelezen LeesModel(const Optie&, const QString& waarde, StartInstellingen& s)
 {
     const QString woord = Woord(waarde);
     if (woord != QLatin1String("1") && woord != QLatin1String("2"))
@@ -99,100 +100,56 @@ Gelezen LeesModel(const QString& waarde, StartInstellingen& s)
     return {};
 }
 
-const std::array<Regel, 6>& Regels()
-{
-    static const QString kTiental = QStringLiteral("een getal van 10 tot en met 90 (een tiental, zoals 50)");
-    static const QString kGrensVerbeterd = QStringLiteral("een grens is een tiental van 10 tot en met 90");
-    static const std::array<Regel, 6> regels{{
-        {{kTerm1KleinerDan, false, kTiental},
-         [](const QString& w, StartInstellingen& s) { return LeesGrens(w, s.term1Grens); },
-         kGrensVerbeterd},
-        {{kTerm2KleinerDan, false, kTiental},
-         [](const QString& w, StartInstellingen& s) { return LeesGrens(w, s.term2Grens); },
-         kGrensVerbeterd},
-        {{kTerm1Tientallen, true, {}},
-         [](const QString&, StartInstellingen& s) {
-             s.term1Tientallen = true;
-             return Gelezen{};
-         }},
-        {{kTerm2Tientallen, true, {}},
-         [](const QString&, StartInstellingen& s) {
-             s.term2Tientallen = true;
-             return Gelezen{};
-         }},
-        {{kBewerking, false, QStringLiteral("optellen, aftrekken of beide")}, LeesBewerking},
-        {{kModel, false, QStringLiteral("1 of 2")}, LeesModel},
-    }};
-    return regels;
-}
-
-const std::array<Instelling, 6>& AlleInstellingen()
-{
-    static const std::array<Instelling, 6> instellingen = [] {
-        std::array<Instelling, 6> i;
-        std::transform(Regels().begin(), Regels().end(), i.begin(), [](const Regel& r) { return r.instelling; });
-        return i;
-    }();
-    return instellingen;
-}
+const Regel kRegels[] = {
+    {kTerm1KleinerDan, [](const Optie& o, const QString& w, StartInstellingen& s) { return LeesGrens(o, w, s.term1Grens); }},
+    {kTerm2KleinerDan, [](const Optie& o, const QString& w, StartInstellingen& s) { return LeesGrens(o, w, s.term2Grens); }},
+    {kTerm1Tientallen,
+     [](const Optie&, const QString&, StartInstellingen& s) {
+         s.term1Tientallen = true;
+         return Gelezen{};
+     }},
+    {kTerm2Tientallen,
+     [](const Optie&, const QString&, StartInstellingen& s) {
+         s.term2Tientallen = true;
+         return Gelezen{};
+     }},
+    {kBewerking, LeesBewerking},
+    {kModel, LeesModel},
+};
 
 const Regel* RegelVan(const QString& naam)
 {
-    for (const Regel& r : Regels())
-        if (r.instelling.naam == naam)
+    for (const Regel& r : kRegels)
+        if (r.naam == naam)
             return &r;
     return nullptr;
 }
 
 }  // namespace
 
-std::span<const Instelling> Instellingen()
-{
-    return AlleInstellingen();
-}
-
-QString Weigering(const Instelling& instelling, const QString& waarde)
-{
-    return QStringLiteral("--%1 vraagt %2, niet \"%3\".").arg(instelling.naam, instelling.aanvaardt, waarde);
-}
-
-QString ZonderWaarde(const Instelling& instelling)
-{
-    return QStringLiteral("--%1 vraagt een waarde: %2.").arg(instelling.naam, instelling.aanvaardt);
-}
-
-QString VerkeerdeVorm(const Instelling& instelling, const std::optional<QString>& waarde)
-{
-    if (instelling.schakelaar && waarde)
-        return QStringLiteral("--%1 neemt geen waarde, ook niet \"%2\".").arg(instelling.naam, *waarde);
-    if (!instelling.schakelaar && !waarde)
-        return ZonderWaarde(instelling);
-    return {};
-}
-
 GelezenInstellingen LeesInstellingen(std::span<const Instellingswaarde> waarden)
 {
     GelezenInstellingen gelezen;
     for (const Instellingswaarde& w : waarden) {
+        const Optie* optie = OptieVan(w.naam);
         const Regel* regel = RegelVan(w.naam);
-        if (!regel) {
+        if (!optie || optie->groep != Optiegroep::Instelling || !regel) {
             gelezen.fout = QStringLiteral("--%1 is geen instelling.").arg(w.naam);
             return gelezen;
         }
-        const Instelling& instelling = regel->instelling;
-        if (QString vorm = VerkeerdeVorm(instelling, w.waarde); !vorm.isEmpty()) {
+        if (QString vorm = VerkeerdeVorm(*optie, w.waarde); !vorm.isEmpty()) {
             gelezen.fout = std::move(vorm);
             return gelezen;
         }
         const QString waarde = w.waarde.value_or(QString());
-        const Gelezen uitkomst = regel->lees(waarde, gelezen.instellingen);
+        const Gelezen uitkomst = regel->lees(*optie, waarde, gelezen.instellingen);
         if (!uitkomst.aanvaard) {
-            gelezen.fout = Weigering(instelling, waarde);
+            gelezen.fout = Weigering(*optie, waarde);
             return gelezen;
         }
         if (!uitkomst.verbeterd.isEmpty())
             gelezen.verbeteringen.append(QStringLiteral("--%1 %2 wordt %3: %4.")
-                                             .arg(instelling.naam, Trim(waarde), uitkomst.verbeterd, regel->verbetering));
+                                             .arg(optie->naam, Trim(waarde), uitkomst.verbeterd, uitkomst.waarom));
     }
     return gelezen;
 }

@@ -1,7 +1,6 @@
 #include "teacher/Launcher.h"
 
-#include "childwindow/RunResults.h"
-#include "settings/SeriesFile.h"
+#include "options/Options.h"
 
 #include <QRegularExpression>
 
@@ -48,15 +47,15 @@ QString AlsWaarde(QString tekst)
 
 QStringList StarterArgumenten(const Starter& starter)
 {
-    QStringList argumenten{QStringLiteral("--") + kReeks, starter.reeks};
+    std::vector<Instellingswaarde> waarden{{optie::kReeks, starter.reeks}};
     if (!starter.resultaten.isEmpty()) {
-        argumenten << QStringLiteral("--") + kResultaten << starter.resultaten;
+        waarden.push_back({optie::kResultaten, starter.resultaten});
         if (starter.kiesLeerling)
-            argumenten << QStringLiteral("--") + kKiesLeerling;
+            waarden.push_back({optie::kKiesLeerling, std::nullopt});
     }
     if (starter.vergrendeld)
-        argumenten << QStringLiteral("--") + kVergrendeld;
-    return argumenten;
+        waarden.push_back({optie::kVergrendeld, std::nullopt});
+    return AlsArgumenten(waarden);
 }
 
 QString AlsOpdracht(const Starter& starter)

@@ -158,7 +158,7 @@ void ReeksPagina::LeesBestaandeReeks()
         Bekijk();
         return;
     }
-    const GelezenReeks reeks = omgeving_.leesReeks(pad);
+    const GelezenReeks reeks = LeesReeks(pad);
     if (!reeks.fout.isEmpty()) {
         Bekijk();
         Meld(tr("De reeks in %1 kan niet gelezen worden: %2 Hierboven staan je laatste instellingen; met Opslaan "
@@ -167,8 +167,15 @@ void ReeksPagina::LeesBestaandeReeks()
         return;
     }
     keuze_->Zet(reeks.instellingen, reeks.vergrendeld);
-    Meld(tr("Dit is de reeks die nu in %1 staat, bewaard op %2.")
-             .arg(pad, QLocale(QLocale::Dutch).toString(QFileInfo(pad).lastModified(), QStringLiteral("d MMMM 'om' HH:mm"))));
+    QString melding = tr("Dit is de reeks die nu in %1 staat, bewaard op %2.")
+                          .arg(pad, QLocale(QLocale::Dutch).toString(QFileInfo(pad).lastModified(),
+                                                                     QStringLiteral("d MMMM 'om' HH:mm")));
+    // Saved by a newer Rekenbrug: what this one passed over would be gone
+    // after Opslaan.
+    if (!reeks.overgeslagen.isEmpty())
+        melding += u' ' + tr("Ze is bewaard met een nieuwere Rekenbrug; wat deze Rekenbrug daarin niet kent, staat "
+                             "hier niet, en Opslaan voor de klas laat het weg.");
+    Meld(melding);
 }
 
 void ReeksPagina::SlaOp()
@@ -182,13 +189,13 @@ void ReeksPagina::SlaOp()
         ReeksTekst(s, slot,
                    {tr("De reeks van deze week, bewaard met Rekenbrug voor de leerkracht op %1.").arg(nu),
                     tr("Wat het kind oefent: %1").arg(BekijkReeks(s, zaad_).zin),
-                    tr("Elke leerlingcomputer leest dit bestand bij de start: rekenbrug --%1 %2").arg(kReeks, pad)});
+                    tr("Elke leerlingcomputer leest dit bestand bij de start: rekenbrug --%1 %2").arg(optie::kReeks, pad)});
     if (const Schrijffout fout = SchrijfHeel(pad, tekst)) {
         Waarschuw(AlsZin(fout, tr("De reeks")));
         return;
     }
     // Read back as a pupil computer reads it.
-    const GelezenReeks terug = omgeving_.leesReeks(pad);
+    const GelezenReeks terug = LeesReeks(pad);
     if (!terug.fout.isEmpty() || !(terug.instellingen == s) || terug.vergrendeld != slot) {
         Waarschuw(tr("De reeks is geschreven in %1, maar daar staat niet wat je koos (%2). Sla haar nog eens op.")
                       .arg(pad, terug.fout.isEmpty() ? tr("andere instellingen") : terug.fout));
@@ -200,14 +207,8 @@ void ReeksPagina::SlaOp()
 
 void ReeksPagina::Probeer()
 {
-    QStringList argumenten;
-    for (const Instellingswaarde& w : AlsWaarden(keuze_->Instellingen())) {
-        argumenten << QStringLiteral("--") + w.naam;
-        if (w.waarde)
-            argumenten << *w.waarde;
-    }
-    if (keuze_->Vergrendeld())
-        argumenten << QStringLiteral("--") + kVergrendeld;
+    // The window as the series would start it.
+    const QStringList argumenten = AlsArgumenten(ReeksWaarden(keuze_->Instellingen(), keuze_->Vergrendeld()));
     qint64 proces = 0;
     if (!QProcess::startDetached(omgeving_.programma, argumenten, QString(), &proces)) {
         Waarschuw(tr("Het venster van het kind kon niet gestart worden: %1 is niet te vinden of start niet.")

@@ -5,6 +5,7 @@
 // pupil computers, and check that their results arrive.
 #pragma once
 
+#include "settings/SettingValues.h"
 #include "teacher/Page.h"
 #include "teacher/TeacherMode.h"
 

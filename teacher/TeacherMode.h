@@ -3,7 +3,6 @@
 // desktop, without a terminal.
 #pragma once
 
-#include "settings/SeriesFile.h"
 #include "teacher/Dialogs.h"
 
 #include <QDate>
@@ -15,8 +14,6 @@ struct Leerkrachtomgeving
 {
     // The program that "Nu proberen" starts for the child's window.
     QString programma;
-    // Reads a series file as rekenbrug --reeks reads it.
-    std::function<GelezenReeks(const QString&)> leesReeks;
     Dialogen dialogen = StandaardDialogen();
     // Today, for this week's results and for what arrived today.
     std::function<QDate()> vandaag = &QDate::currentDate;

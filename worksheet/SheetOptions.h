@@ -1,8 +1,10 @@
 // What a teacher asks of a worksheet besides the settings: the file, the
 // number of exercises, the sheet's number, whether the answers come along
 // and whether a file may be replaced. Given as the settings are given, a
-// name with its value as text, and read by the same kind of rules, with
-// the same lines for a value that cannot be taken.
+// name with its value as text, the options under the heading of the
+// worksheet (options/Options.h), and checked by their kinds, with the same
+// lines for a value that cannot be taken. Numbered sheets let a teacher
+// make one again: the sheet's number is the seed of its draw.
 #pragma once
 
 #include "settings/SettingValues.h"
@@ -11,22 +13,6 @@
 #include <cstdint>
 #include <optional>
 #include <span>
-
-// The names of the sheet's values. The first, the file, asks for a sheet.
-inline const QString kWerkblad = QStringLiteral("werkblad");
-inline const QString kAantal = QStringLiteral("aantal");
-inline const QString kZaad = QStringLiteral("zaad");
-inline const QString kZonderAntwoorden = QStringLiteral("zonder-antwoorden");
-inline const QString kOverschrijven = QStringLiteral("overschrijven");
-
-// Numbered sheets, so that a teacher can make one again: the sheet's number
-// is the seed of its draw.
-inline constexpr std::uint32_t kHoogsteBladnummer = 999999;
-inline constexpr int kStandaardAantal = 12;
-inline constexpr int kHoogsteAantal = 100;
-
-// The sheet's values, the file first.
-std::span<const Instelling> WerkbladInstellingen();
 
 // What is asked of a sheet.
 struct WerkbladVraag

@@ -445,7 +445,6 @@ void TeacherWindowPicture(const char* file)
     RandomSourceGuard guard(generator);
     Leerkrachtomgeving omgeving;
     omgeving.programma = QStringLiteral("rekenbrug");
-    omgeving.leesReeks = LeesReeks;
     omgeving.vandaag = [] { return kVandaag; };
     LeerkrachtVenster venster(omgeving);
     current = &venster;

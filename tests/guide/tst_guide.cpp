@@ -20,6 +20,7 @@
 #include "paper/SafeFile.h"
 #include "program/CommandLine.h"
 #include "program/Terminal.h"
+#include "settings/SeriesFile.h"
 #include "support/WindowTest.h"
 #include "toolkit/SysUtils.h"
 #include "worksheet/SheetFile.h"

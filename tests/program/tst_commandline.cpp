@@ -53,6 +53,12 @@ const QString kStartOnTheDesktop =
 const QString kNoDisplay =
     QStringLiteral("rekenbrug: geen beeldscherm gevonden om het venster op te openen; ") + kStartOnTheDesktop;
 
+// A kept series file (tests/settings/series/).
+QString Series(const char* name)
+{
+    return QStringLiteral(REKENBRUG_SERIES "/") + QLatin1String(name);
+}
+
 // Everything in a folder, with the size and the time of each file: what a
 // command line that is refused must leave as it was.
 QStringList Snapshot(const QString& folder)
@@ -114,6 +120,7 @@ private slots:
     void modes();
     void aWindowGoesOnWithQtsOptions();
     void helpNamesOnlyKnownOptions();
+    void eachOptionOnceUnderItsHeading();
     void helpExampleIsTheGuidesSeries();
 
 private:
@@ -245,6 +252,15 @@ static void Table()
     refused("the removal of no name", {"--overzicht", "klas", "--verwijder-leerling", ""},
             "--verwijder-leerling zonder naam; geef de naam van een kind.\n");
     refused("the overview of no folder", {"--overzicht", ""}, "--overzicht zonder map; geef de map met de resultaten.\n");
+    refused("a series of no file", {"--reeks="}, "--reeks zonder bestandsnaam; geef de naam van een bestand.\n");
+    refused("a series of blanks", {"--reeks", " ", "--vergrendeld"},
+            "--reeks zonder bestandsnaam; geef de naam van een bestand.\n");
+
+    // A series file of the version that the program knows, with an option
+    // of a later version: a typo.
+    refused("a later option in a series of version 1", {"--reeks", Series("versie-1-met-tikfout.txt")},
+            Series("versie-1-met-tikfout.txt") +
+                ", regel 3: Onbekende optie: 'klaar-na'. rekenbrug --help toont alle opties.\n");
 
     // The window, which cannot open here.
     row("a window", {}, 1, "", kNoDisplay);
@@ -259,6 +275,15 @@ static void Table()
         "rekenbrug: het venster kan niet geopend worden: het beeldscherm :4711 is niet te bereiken of laat "
         "Rekenbrug niet toe; " +
             kStartOnTheDesktop);
+    // A series of a later version opens the window with what the program
+    // knows of it, and says what it passed over.
+    const QString later = Series("versie-2.txt");
+    const QString newer = QStringLiteral(" overgeslagen; de reeks is van versie 2, deze Rekenbrug kent versie 1.\n");
+    row("a series of a later version", {"--reeks", later}, 1, "",
+        "rekenbrug: " + later + ", regel 9: \"--klaar-na 20\" is" + newer + "rekenbrug: " + later +
+            ", regel 10: \"--tekens\" is" + newer + "rekenbrug: " + later +
+            ", regels 13 tot en met 15: \"[groep Anna]\" en wat erin staat zijn" + newer + "rekenbrug: " + later +
+            ", regels 17 tot en met 18: \"[groep Bram]\" en wat erin staat zijn" + newer + kNoDisplay);
     row("a platform that Qt does not have", {"-platform", "nergens"}, 1, "",
         "rekenbrug: het venster kan niet geopend worden: het platform nergens van Qt start niet (is het "
         "geïnstalleerd, met alle bibliotheken die het nodig heeft?); een werkblad maken kan ook zonder: rekenbrug "
@@ -449,13 +474,11 @@ void CommandLineTest::helpNamesOnlyKnownOptions()
     for (const QRegularExpressionMatch& m : option.globalMatch(help))
         named << m.captured(1);
     named.removeDuplicates();
-    QStringList expected{QStringLiteral("help"), QStringLiteral("version"), kVergrendeld};
+    QStringList expected{QStringLiteral("help"), QStringLiteral("version"), optie::kVergrendeld};
     expected << QStringList{"resultaten", "leerling", "kies-leerling", "overzicht", "van", "tot", "pdf", "csv",
                             "verwijder-leerling", "opruimen-tot", "ja"};
-    for (const Instelling& setting : Instellingen())
-        expected << setting.naam;
-    for (const Instelling& sheet : WerkbladInstellingen())
-        expected << sheet.naam;
+    for (const Optie& option : Opties())
+        expected << option.naam;
     for (const QString& name : expected)
         QVERIFY2(named.contains(name), qPrintable(name));
     for (const QString& name : named) {
@@ -464,6 +487,37 @@ void CommandLineTest::helpNamesOnlyKnownOptions()
     }
     for (const QString& line : help.split(u'\n'))
         QVERIFY2(line.size() < 80, qPrintable(line));
+}
+
+// The help lists each option of the table once, under the heading of its
+// group, each heading once: the table keeps a group's options together.
+void CommandLineTest::eachOptionOnceUnderItsHeading()
+{
+    const QStringList lines = Hulptekst().split(u'\n');
+    QStringList headings;
+    QString heading;
+    QMultiHash<QString, QString> under;  // option -> heading
+    static const QRegularExpression option(QStringLiteral("^  --([a-z0-9-]+)"));
+    for (const QString& line : lines) {
+        if (line.endsWith(u':') && !line.startsWith(u' ')) {
+            heading = line.chopped(1);
+            headings << heading;
+        } else if (const QRegularExpressionMatch m = option.match(line); m.hasMatch()) {
+            under.insert(m.captured(1), heading);
+        }
+    }
+    QSet<QString> names;
+    for (const Optie& o : Opties()) {
+        QVERIFY2(!names.contains(o.naam), qPrintable(o.naam));
+        names.insert(o.naam);
+        QCOMPARE(under.values(o.naam), QStringList{Kop(o.groep)});
+        QCOMPARE(o.waardenaam.isEmpty(), o.IsSchakelaar());
+    }
+    QCOMPARE(QSet<QString>(headings.begin(), headings.end()).size(), headings.size());
+    // A group's options, as the readers fetch them, are all of its options.
+    for (const Optie& o : Opties())
+        QCOMPARE(qsizetype(OptiesVan(o.groep).size()),
+                 std::count_if(Opties().begin(), Opties().end(), [&o](const Optie& in) { return in.groep == o.groep; }));
 }
 
 // The example of the help text gives the guide's series: subtractions

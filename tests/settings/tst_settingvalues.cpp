@@ -163,14 +163,14 @@ void SettingValuesTest::refused()
     QVERIFY(read.verbeteringen.isEmpty() || values.size() > 1);
 }
 
-// Every setting that the rules list is read by its name, and says what its
+// Every setting of the options' table is read by its name, and says what its
 // value may be where it takes one.
 void SettingValuesTest::everySettingIsKnownByItsName()
 {
-    for (const Instelling& setting : Instellingen()) {
-        QCOMPARE(setting.aanvaardt.isEmpty(), setting.schakelaar);
-        const Instellingswaarde value{setting.naam, setting.schakelaar ? std::nullopt
-                                                                       : std::optional(QStringLiteral("2"))};
+    for (const Optie& setting : OptiesVan(Optiegroep::Instelling)) {
+        QCOMPARE(Aanvaardt(setting).isEmpty(), setting.IsSchakelaar());
+        const Instellingswaarde value{setting.naam, setting.IsSchakelaar() ? std::nullopt
+                                                                           : std::optional(QStringLiteral("2"))};
         const GelezenInstellingen read = LeesInstellingen(std::span(&value, 1));
         QVERIFY2(!read.fout.contains(QLatin1String("geen instelling")), qPrintable(read.fout));
     }

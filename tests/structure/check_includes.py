@@ -4,8 +4,9 @@
 1. toolkit/     our thin layer over Qt Widgets
 2. window/      the design tables, the wiring, TForm1Controls
 3. app/         the form TForm1 and nothing else, beside the subsystems
-                exercise/, answers/, settings/, help/ and results/, and
-                paper/, what every page that the program prints shares
+                exercise/, answers/, settings/, help/ and results/,
+                paper/, what every page that the program prints shares,
+                and options/, the table of every option of the program
 4. the ways of running the program, each a room of its own: childwindow/,
    worksheet/, overview/ and teacher/
 5. program/     the program's entry and its one command line
@@ -36,6 +37,7 @@ LAYERS = {
     "help": 3,
     "results": 3,
     "paper": 3,
+    "options": 3,
     "childwindow": 4,
     "worksheet": 4,
     "overview": 4,

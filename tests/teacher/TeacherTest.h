@@ -35,7 +35,6 @@ public:
         QSettings(QStringLiteral("rekenbrug"), QStringLiteral("leerkracht")).clear();
         Leerkrachtomgeving omgeving;
         omgeving.programma = QStringLiteral(REKENBRUG_PROGRAM);
-        omgeving.leesReeks = LeesReeks;
         omgeving.vandaag = [] { return QDate(2026, 12, 17); };
         omgeving.dialogen.kiesBestand = [this](QWidget*, const Bestandsvraag& vraag) {
             gevraagd << vraag;

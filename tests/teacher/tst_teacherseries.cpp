@@ -8,6 +8,7 @@
 // proberen" writes no results; and the launcher for the pupil computers.
 #include "TeacherTest.h"
 #include "childwindow/ChildWindow.h"
+#include "settings/SeriesFile.h"
 #include "support/SettingCombinations.h"
 #include "support/WindowTest.h"
 #include "teacher/Launcher.h"
@@ -144,6 +145,7 @@ private slots:
     void correctedAsTheChildsWindowCorrects();
     void savedSeriesOpensTheChildsWindowWithIt_data();
     void savedSeriesOpensTheChildsWindowWithIt();
+    void showsTheSeriesThatIsOnTheShare_data();
     void showsTheSeriesThatIsOnTheShare();
     void aFailedSaveLeavesTheOldFile_data();
     void aFailedSaveLeavesTheOldFile();
@@ -261,18 +263,33 @@ void TeacherSeriesTest::savedSeriesOpensTheChildsWindowWithIt()
     QCOMPARE(uitBestand.exerciseShown(), uitOpdracht.exerciseShown());
 }
 
+void TeacherSeriesTest::showsTheSeriesThatIsOnTheShare_data()
+{
+    QTest::addColumn<QByteArray>("inhoud");
+    QTest::addColumn<bool>("nieuwer");
+    QTest::newRow("written by hand") << QByteArray("# met de hand\n--bewerking beide\n--term1-kleiner-dan 70\n--model 2\n")
+                                     << false;
+    // A teacher's computer not yet updated shows what it knows of a series
+    // saved by a newer one, and says that saving would leave out the rest.
+    QTest::newRow("saved by a newer Rekenbrug")
+        << QByteArray("# rekenbrug-reeks versie 2\n--bewerking beide\n--klaar-na 20\n--term1-kleiner-dan 70\n"
+                      "--model 2\n[groep Anna]\n--model 1\n")
+        << true;
+}
+
 // The window opens with the series that the pupil computers have now.
 void TeacherSeriesTest::showsTheSeriesThatIsOnTheShare()
 {
+    QFETCH(QByteArray, inhoud);
+    QFETCH(bool, nieuwer);
     QTemporaryDir klas;
     const QString reeks = klas.filePath(QStringLiteral("reeks.txt"));
-    Schrijf(reeks, "# met de hand\n--bewerking beide\n--term1-kleiner-dan 70\n--model 2\n");
+    Schrijf(reeks, inhoud);
     QSettings onthouden(QStringLiteral("rekenbrug"), QStringLiteral("leerkracht"));
     onthouden.clear();
     onthouden.setValue(QStringLiteral("reeks/bestand"), reeks);
     onthouden.sync();
     Leerkrachtomgeving omgeving;
-    omgeving.leesReeks = LeesReeks;
     LeerkrachtVenster venster(omgeving);
     auto* pagina = venster.findChild<ReeksPagina*>(QStringLiteral("reeksPagina"));
     QVERIFY(pagina);
@@ -284,6 +301,8 @@ void TeacherSeriesTest::showsTheSeriesThatIsOnTheShare()
     QVERIFY(!venster.findChild<QCheckBox*>(QStringLiteral("vergrendeld"))->isChecked());
     const QString melding = venster.findChild<QLabel*>(QStringLiteral("melding"))->text();
     QVERIFY2(melding.startsWith(QStringLiteral("Dit is de reeks die nu in %1 staat").arg(reeks)), qPrintable(melding));
+    QCOMPARE(melding.contains(QLatin1String("nieuwere Rekenbrug")) && melding.contains(QLatin1String("laat het weg")),
+             nieuwer);
 }
 
 void TeacherSeriesTest::aFailedSaveLeavesTheOldFile_data()
@@ -691,8 +710,7 @@ void TeacherSeriesTest::choicesKeptByAnEarlierVersionStillLoad()
         eerder.setValue(QStringLiteral("venster/pagina"), QStringLiteral("1"));
         eerder.setValue(QStringLiteral("werkblad/antwoorden"), false);
     }
-    Leerkrachtomgeving omgeving;
-    omgeving.leesReeks = LeesReeks;
+    const Leerkrachtomgeving omgeving;
     LeerkrachtVenster venster(omgeving);
     QCOMPARE(venster.findChild<QSpinBox*>(QStringLiteral("aantal"))->value(), 7);
     QCOMPARE(venster.findChild<QTabWidget*>(QStringLiteral("paginas"))->currentIndex(), 1);
