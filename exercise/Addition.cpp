@@ -32,7 +32,7 @@ void TForm1::MaakOptelling()
 
 void TForm1::BerekenSplitsing()
 {
-    SchrijfSplitsing(*this, OptelSplitsing(Oefening.Term1, Oefening.Term2, Oefening.Tiental1, Oefening.Tiental2));
+    SchrijfSplitsing(*this, SplitsingVan(Oefensoort::Optelling, Oefening.Term1, Oefening.Term2));
     if (Oefening.Term1 < Oefening.Term2)
         Image5->Show();
 }

@@ -81,18 +81,11 @@ int TrekAftrekking(TOefening& o, const Grenzen& g, RandomFunction random)
     return pairs;
 }
 
-Splitsing OptelSplitsing(int term1, int term2, int tiental1, int tiental2)
+Splitsing SplitsingVan(Oefensoort soort, int term1, int term2)
 {
-    Splitsing s;
-    s.Splits1 = InTientallenGesplitst(term2) ? tiental2 : tiental1 + 10 - term1;
-    s.Lus = term1 + s.Splits1;
-    s.Splits2 = term2 - s.Splits1;
-    return s;
-}
-
-Splitsing AftrekSplitsing(const TOefening& o)
-{
-    if (!InTientallenGesplitst(o.Term2))
-        return {o.Eenheid1, o.Tiental1, o.Term2 - o.Eenheid1};
-    return {o.Tiental2, o.Term1 - o.Tiental2, o.Eenheid2};
+    const int splits1 = InTientallenGesplitst(term2)       ? Tiental(term2)
+                        : soort == Oefensoort::Optelling ? Tiental(term1) + 10 - term1
+                                                         : term1 - Tiental(term1);
+    const int lus = soort == Oefensoort::Optelling ? term1 + splits1 : term1 - splits1;
+    return {splits1, lus, term2 - splits1};
 }

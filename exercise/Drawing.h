@@ -60,10 +60,10 @@ int TrekOptelling(TOefening& oefening, const Grenzen& grenzen, RandomFunction ra
 // pairs were drawn. Needs Max of at least 11 and Max1 of at least 1.
 int TrekAftrekking(TOefening& oefening, const Grenzen& grenzen, RandomFunction random = Random);
 
-// The split of an addition: Term2 goes up to the next ten first, or, from
-// ten on, its tens go first.
-Splitsing OptelSplitsing(int term1, int term2, int tiental1, int tiental2);
+enum class Oefensoort { Optelling, Aftrekking };
 
-// The split of a subtraction: Term1 goes down to its tens first, or, for a
-// Term2 from ten on, Term2's tens go first.
-Splitsing AftrekSplitsing(const TOefening& oefening);
+// The split of an exercise, from its terms, as the window works it out. In
+// an addition Term2 goes up to the next ten first, or, from ten on, its
+// tens go first; in a subtraction Term1 goes down to its tens first, or,
+// for a Term2 from ten on, Term2's tens go first.
+Splitsing SplitsingVan(Oefensoort soort, int term1, int term2);

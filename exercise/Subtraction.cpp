@@ -18,7 +18,7 @@ void TForm1::MaakAftrekking()
 
     if (Oefening.SplitsingToegestaan) {
         ToonSplitsing(*this, QStringLiteral("-"));
-        SchrijfSplitsing(*this, AftrekSplitsing(Oefening));
+        SchrijfSplitsing(*this, SplitsingVan(Oefensoort::Aftrekking, Oefening.Term1, Oefening.Term2));
     }
 
     Kontrol5->SetCaption(IntToStr(Oefening.Uitkomst));

@@ -1,8 +1,9 @@
 #include "overview/OverviewMode.h"
 
+#include "exercise/CountWords.h"
 #include "overview/OverviewPdf.h"
 #include "overview/OverviewText.h"
-#include "paper/PaperFile.h"
+#include "paper/SafeFile.h"
 #include "results/LineFormat.h"
 #include "results/Names.h"
 #include "results/ResultFiles.h"
@@ -13,6 +14,10 @@
 using namespace regelindeling;
 
 namespace {
+
+// The file names that a line about a folder suggests.
+const QString kPdfVoorbeeld = QStringLiteral("overzicht.pdf");
+const QString kCsvVoorbeeld = QStringLiteral("resultaten.csv");
 
 Uitkomst KanNiet(const QString& fout)
 {
@@ -29,8 +34,8 @@ QList<Klasgenoot> Klas(const QString& map)
 
 // The lines of the period (of one child, when asked) as one file, each line
 // once.
-QString SchrijfCsv(const QString& map, const QString& pad, const Periode& periode, const QString& leerling,
-                   int& aantal)
+Schrijffout SchrijfCsv(const QString& map, const QString& pad, const Periode& periode, const QString& leerling,
+                       int& aantal)
 {
     QByteArray inhoud = Bestandskop();
     aantal = 0;
@@ -90,11 +95,11 @@ Uitkomst Overzicht(const OverzichtVraag& vraag)
     if (!vraag.leerling.isEmpty())
         if (const QString fout = WaaromGeenNaam(vraag.leerling, QStringLiteral("leerling")); !fout.isEmpty())
             return KanNiet(fout);
-    for (const auto& [pad, voorbeeld] : {std::pair{vraag.pdf, QStringLiteral("overzicht.pdf")},
-                                         std::pair{vraag.csv, QStringLiteral("resultaten.csv")}})
+    const Bestaand bestaand = vraag.overschrijven ? Bestaand::Vervangen : Bestaand::Laten;
+    for (const auto& [pad, voorbeeld] : {std::pair{vraag.pdf, kPdfVoorbeeld}, std::pair{vraag.csv, kCsvVoorbeeld}})
         if (!pad.isEmpty())
-            if (const QString fout = WaaromNietTeSchrijven(pad, vraag.overschrijven, voorbeeld); !fout.isEmpty())
-                return KanNiet(fout);
+            if (const Schrijffout fout = WaaromNietTeSchrijven(pad, bestaand))
+                return KanNiet(AlsRegel(fout, voorbeeld));
     if (!vraag.pdf.isEmpty() && QFileInfo(vraag.pdf).absoluteFilePath() == QFileInfo(vraag.csv).absoluteFilePath())
         return KanNiet(QStringLiteral("--pdf en --csv noemen hetzelfde bestand."));
 
@@ -119,15 +124,15 @@ Uitkomst Overzicht(const OverzichtVraag& vraag)
         uit.uit += QStringLiteral("\n\f\n") + AlsTekst(k);
 
     if (!vraag.pdf.isEmpty()) {
-        if (const QString fout = SchrijfOverzichtPdf(vraag.pdf, klas, kinderen); !fout.isEmpty())
-            return KanNiet(fout);
+        if (const Schrijffout fout = SchrijfOverzichtPdf(vraag.pdf, klas, kinderen))
+            return KanNiet(AlsRegel(fout, kPdfVoorbeeld));
         uit.uit += QStringLiteral("\nHet overzicht staat in %1.\n").arg(vraag.pdf);
     }
     if (!vraag.csv.isEmpty()) {
         int aantal = 0;
-        if (const QString fout = SchrijfCsv(vraag.map, vraag.csv, perioden.kind, leerling, aantal); !fout.isEmpty())
-            return KanNiet(fout);
-        uit.uit += QStringLiteral("%1 regels staan in %2.\n").arg(aantal).arg(vraag.csv);
+        if (const Schrijffout fout = SchrijfCsv(vraag.map, vraag.csv, perioden.kind, leerling, aantal))
+            return KanNiet(AlsRegel(fout, kCsvVoorbeeld));
+        uit.uit += QStringLiteral("%1 in %2.\n").arg(Aantal(aantal, u"regel staat", u"regels staan"), vraag.csv);
     }
     return uit;
 }

@@ -2,6 +2,7 @@
 
 #include "paper/Paper.h"
 #include "paper/PaperFile.h"
+#include "paper/PaperPainter.h"
 
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -18,22 +19,23 @@ const QColor kBalkKleur(120, 160, 220);
 const QColor kFoutKleur(220, 90, 80);
 const QColor kGoedKleur(40, 130, 60);
 
+// Widths of lines and the size of a dot, in millimetres.
+constexpr qreal kAsLijn = 0.3;
+constexpr qreal kTrendLijn = 0.5;
+constexpr qreal kStip = 0.9;
+
 // The overview's typeface, at a size in points.
 QFont Letter(qreal punten, bool vet = false, bool schuin = false)
 {
     return ::Letter(QStringLiteral("Liberation Sans"), punten, vet, schuin);
 }
 
-// Places in millimetres from the top-left corner of the page, writes text
-// in points, and goes on to a new page when the page is full.
+// The overview's pages as they fill: each text below the last, and a new
+// page when the page is full.
 class Blad
 {
 public:
-    Blad(QPainter& p, QPagedPaintDevice& apparaat)
-        : p_(p), apparaat_(apparaat), perMm_(p.device()->logicalDpiX() / 25.4)
-    {
-        p_.setRenderHint(QPainter::Antialiasing);
-    }
+    Blad(QPainter& p, QPagedPaintDevice& apparaat) : papier_(p), apparaat_(apparaat) {}
 
     bool Nieuw()
     {
@@ -52,56 +54,21 @@ public:
     // A paragraph across the page (from `links`), wrapped; the line moves on.
     void Tekst(const QString& tekst, const QFont& font, const QColor& kleur, qreal links = 0, qreal naLijn = 1.5)
     {
-        const QRectF vak = Apparaat({kMarge + links, y_, kBreedte - links, 1000});
-        p_.setFont(font);
-        p_.setPen(kleur);
-        const QRectF nodig = p_.boundingRect(vak, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, tekst);
-        const qreal hoogte = nodig.height() / perMm_;
+        constexpr int kSchikking = Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop;
+        const qreal hoogte = papier_.Hoogte({kMarge + links, y_, kBreedte - links, 1000}, tekst, font, kSchikking);
         if (!Ruimte(hoogte))
             return;
-        p_.drawText(Apparaat({kMarge + links, y_, kBreedte - links, hoogte + 1}),
-                    Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, tekst);
+        papier_.Tekst({kMarge + links, y_, kBreedte - links, hoogte + 1}, tekst, font, kleur, kSchikking);
         y_ += hoogte + naLijn;
     }
 
-    void TekstOp(const QRectF& mm, const QString& tekst, const QFont& font, const QColor& kleur, int schikking)
-    {
-        p_.setFont(font);
-        p_.setPen(kleur);
-        p_.drawText(Apparaat(mm), schikking, tekst);
-    }
-
-    void Vlak(const QRectF& mm, const QColor& kleur)
-    {
-        p_.fillRect(Apparaat(mm), kleur);
-    }
-
-    void Lijn(QPointF a, QPointF b, const QColor& kleur, qreal dikte = 0.3)
-    {
-        p_.setPen(QPen(kleur, dikte * perMm_));
-        p_.drawLine(Apparaat(a), Apparaat(b));
-    }
-
-    void Stip(QPointF mm, const QColor& kleur)
-    {
-        p_.setPen(Qt::NoPen);
-        p_.setBrush(kleur);
-        p_.drawEllipse(Apparaat(mm), 0.9 * perMm_, 0.9 * perMm_);
-    }
-
+    Papier& papier() { return papier_; }
     qreal y() const { return y_; }
     void Verder(qreal mm) { y_ += mm; }
 
 private:
-    QRectF Apparaat(const QRectF& mm) const
-    {
-        return {mm.x() * perMm_, mm.y() * perMm_, mm.width() * perMm_, mm.height() * perMm_};
-    }
-    QPointF Apparaat(QPointF mm) const { return mm * perMm_; }
-
-    QPainter& p_;
+    Papier papier_;
     QPagedPaintDevice& apparaat_;
-    qreal perMm_;
     qreal y_ = kMarge;
     bool eerste_ = true;
 };
@@ -138,25 +105,26 @@ void TekenTrend(Blad& blad, const QList<Kindpagina::Week>& weken)
     int meest = 1;
     for (const Kindpagina::Week& w : weken)
         meest = std::max(meest, w.gemaakt);
-    blad.Lijn({links, onder}, {links + breedte, onder}, kZwart);
-    blad.Lijn({links, boven}, {links, onder}, kZwart);
-    blad.TekstOp({kMarge, boven - 2, 9, 4}, QStringLiteral("100%"), Letter(7), kGoedKleur, Qt::AlignRight);
-    blad.TekstOp({kMarge, onder - 2, 9, 4}, QStringLiteral("0"), Letter(7), kGrijs, Qt::AlignRight);
+    Papier& papier = blad.papier();
+    papier.Lijn({links, onder, links + breedte, onder}, kZwart, kAsLijn);
+    papier.Lijn({links, boven, links, onder}, kZwart, kAsLijn);
+    papier.Tekst({kMarge, boven - 2, 9, 4}, QStringLiteral("100%"), Letter(7), kGoedKleur, Qt::AlignRight);
+    papier.Tekst({kMarge, onder - 2, 9, 4}, QStringLiteral("0"), Letter(7), kGrijs, Qt::AlignRight);
     const qreal stap = breedte / weken.size();
     std::optional<QPointF> vorige;
     for (int i = 0; i < weken.size(); ++i) {
         const Kindpagina::Week& w = weken[i];
         const qreal x = links + i * stap;
         const qreal h = kHoogte * w.gemaakt / meest;
-        blad.Vlak({x + stap * 0.15, onder - h, stap * 0.7, h}, kBalkKleur);
+        papier.Vlak({x + stap * 0.15, onder - h, stap * 0.7, h}, kBalkKleur);
         if (weken.size() <= 26 || i % 2 == 0)
-            blad.TekstOp({x, onder + 0.5, stap, 4}, QString::number(w.naam.section(u' ', 1).toInt()), Letter(6),
+            papier.Tekst({x, onder + 0.5, stap, 4}, QString::number(w.naam.section(u' ', 1).toInt()), Letter(6),
                          kGrijs, Qt::AlignHCenter | Qt::AlignTop);
         if (w.goed) {
             const QPointF punt(x + stap / 2, onder - kHoogte * *w.goed / 100.0);
             if (vorige)
-                blad.Lijn(*vorige, punt, kGoedKleur, 0.5);
-            blad.Stip(punt, kGoedKleur);
+                papier.Lijn({*vorige, punt}, kGoedKleur, kTrendLijn);
+            papier.Stip(punt, kStip, kGoedKleur);
             vorige = punt;
         }
     }
@@ -170,22 +138,23 @@ void TekenStappen(Blad& blad, const QList<Kindpagina::Balk>& stappen)
         return;
     blad.Tekst(QStringLiteral("Waar de eerste fout zit, per stap"), Letter(12, true), kNavy, 0, 2);
     constexpr qreal kNaam = 25, kLengte = 90;
+    Papier& papier = blad.papier();
     for (const Kindpagina::Balk& b : stappen) {
         const qreal y = blad.y();
-        blad.TekstOp({kMarge, y, kNaam, 6}, b.stap, Letter(10, true), kZwart, Qt::AlignLeft | Qt::AlignVCenter);
-        blad.Vlak({kMarge + kNaam, y + 1, kLengte, 4}, QColor(235, 235, 235));
+        papier.Tekst({kMarge, y, kNaam, 6}, b.stap, Letter(10, true), kZwart, Qt::AlignLeft | Qt::AlignVCenter);
+        papier.Vlak({kMarge + kNaam, y + 1, kLengte, 4}, QColor(235, 235, 235));
         QString uitleg;
         if (b.getoond == 0) {
             uitleg = QStringLiteral("n.v.t.");
         } else if (!b.fout) {
             uitleg = QStringLiteral("te weinig gemaakt");
         } else {
-            blad.Vlak({kMarge + kNaam, y + 1, kLengte * *b.fout / 100.0, 4}, kFoutKleur);
+            papier.Vlak({kMarge + kNaam, y + 1, kLengte * *b.fout / 100.0, 4}, kFoutKleur);
             uitleg = QStringLiteral("%1% van %2").arg(*b.fout).arg(b.getoond);
         }
         if (b.getoond > 0)
             uitleg += QStringLiteral("; daarna nog fout %1, leeg %2").arg(b.vervolgfout).arg(b.leeg);
-        blad.TekstOp({kMarge + kNaam + kLengte + 3, y, kBreedte - kNaam - kLengte - 3, 6}, uitleg, Letter(8), kGrijs,
+        papier.Tekst({kMarge + kNaam + kLengte + 3, y, kBreedte - kNaam - kLengte - 3, 6}, uitleg, Letter(8), kGrijs,
                      Qt::AlignLeft | Qt::AlignVCenter);
         blad.Verder(7);
     }
@@ -231,8 +200,8 @@ bool TekenOverzicht(QPagedPaintDevice& apparaat, const std::optional<Klaspagina>
     return p.end();
 }
 
-QString SchrijfOverzichtPdf(const QString& pad, const std::optional<Klaspagina>& klas,
-                            const QList<Kindpagina>& kinderen)
+Schrijffout SchrijfOverzichtPdf(const QString& pad, const std::optional<Klaspagina>& klas,
+                                const QList<Kindpagina>& kinderen)
 {
     return SchrijfA4Pdf(pad, QStringLiteral("Rekenbrug: overzicht"),
                         [&](QPagedPaintDevice& pdf) { return TekenOverzicht(pdf, klas, kinderen); });

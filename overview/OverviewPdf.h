@@ -3,6 +3,7 @@
 #pragma once
 
 #include "overview/PageContent.h"
+#include "paper/SafeFile.h"
 
 #include <optional>
 
@@ -13,8 +14,6 @@ class QPagedPaintDevice;
 bool TekenOverzicht(QPagedPaintDevice& apparaat, const std::optional<Klaspagina>& klas,
                     const QList<Kindpagina>& kinderen);
 
-// Writes the pages through a temporary file beside `pad` that takes its name
-// only once it is complete. Returns the line that says what failed, or
-// nothing.
-QString SchrijfOverzichtPdf(const QString& pad, const std::optional<Klaspagina>& klas,
+// Writes the pages as a PDF, whole or not at all.
+Schrijffout SchrijfOverzichtPdf(const QString& pad, const std::optional<Klaspagina>& klas,
                             const QList<Kindpagina>& kinderen);

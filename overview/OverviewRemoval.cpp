@@ -1,5 +1,7 @@
 #include "overview/OverviewRemoval.h"
 
+#include "exercise/CountWords.h"
+#include "paper/SafeFile.h"
 #include "results/LineFormat.h"
 #include "results/Names.h"
 #include "results/ResultFiles.h"
@@ -8,7 +10,6 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 using namespace regelindeling;
 
@@ -19,14 +20,9 @@ Uitkomst KanNiet(const QString& fout)
     return {kKanNiet, {}, {fout}};
 }
 
-QString Oefeningen(int n)
-{
-    return n == 1 ? QStringLiteral("1 oefening") : QStringLiteral("%1 oefeningen").arg(n);
-}
-
 QString Bestanden(int n)
 {
-    return n == 1 ? QStringLiteral("1 bestand") : QStringLiteral("%1 bestanden").arg(n);
+    return Aantal(n, u"bestand", u"bestanden");
 }
 
 QString VraagJa(const QString& wat)
@@ -166,9 +162,7 @@ Uitkomst RuimOp(const OpruimVraag& vraag)
             gelukt = QFile::remove(p.pad);
             QDir().rmdir(QFileInfo(p.pad).path());  // a child's folder that is empty now
         } else {
-            QSaveFile f(p.pad);
-            gelukt = f.open(QIODevice::WriteOnly) && f.write(p.opgeruimd.rest) == p.opgeruimd.rest.size() && f.flush() &&
-                     f.commit();
+            gelukt = !SchrijfHeel(p.pad, p.opgeruimd.rest);
         }
         if (!gelukt)
             return KanNiet(QStringLiteral("%1 kon niet veranderd worden; wat ervoor kwam is wel verwijderd.").arg(p.pad));

@@ -1,5 +1,6 @@
 #include "overview/PageContent.h"
 
+#include "exercise/CountWords.h"
 #include "exercise/Drawing.h"
 
 #include <algorithm>
@@ -52,19 +53,9 @@ QString GroepUitleg(Oorzaak o)
     return QString();
 }
 
-QString Aantal(int n, const QString& enkel, const QString& meer)
-{
-    return QStringLiteral("%1 %2").arg(n).arg(n == 1 ? enkel : meer);
-}
-
-QString Oefeningen(int n)
-{
-    return Aantal(n, QStringLiteral("oefening"), QStringLiteral("oefeningen"));
-}
-
 QString Minuten(int n)
 {
-    return Aantal(n, QStringLiteral("minuut"), QStringLiteral("minuten"));
+    return Aantal(n, u"minuut", u"minuten");
 }
 
 QString Geoefend(const Telling& t)
@@ -126,20 +117,12 @@ QStringList ZoGemaakt(const Oefenregel& r)
     QStringList regels{QStringLiteral("%1 %2 %3, op %4").arg(r.term1).arg(teken).arg(r.term2).arg(DatumTekst(r.datum))};
     if (r.afronden[Veld::Splits1].oordeel != Oordeel::NietVanToepassing) {
         // The split as the window works it out.
-        TOefening o;
-        o.Term1 = r.term1;
-        o.Term2 = r.term2;
-        o.Tiental1 = Tiental(r.term1);
-        o.Tiental2 = Tiental(r.term2);
-        o.Eenheid1 = r.term1 - o.Tiental1;
-        o.Eenheid2 = r.term2 - o.Tiental2;
-        const Splitsing s = r.min ? AftrekSplitsing(o) : OptelSplitsing(r.term1, r.term2, o.Tiental1, o.Tiental2);
-        const int splits1 = s.Splits1, splits2 = s.Splits2, lus = s.Lus;
+        const Splitsing s = SplitsingVan(r.min ? Oefensoort::Aftrekking : Oefensoort::Optelling, r.term1, r.term2);
         regels << Stapregel(r, QStringLiteral("splitsing"), {Veld::Splits1, Veld::Splits2},
-                            {QString::number(splits1), QString::number(splits2)});
-        regels << Stapregel(r, QStringLiteral("lus"), {Veld::Lus}, {QString::number(lus)});
+                            {QString::number(s.Splits1), QString::number(s.Splits2)});
+        regels << Stapregel(r, QStringLiteral("lus"), {Veld::Lus}, {QString::number(s.Lus)});
         if (r.afronden[Veld::Rest].oordeel != Oordeel::NietVanToepassing)
-            regels << Stapregel(r, QStringLiteral("rest"), {Veld::Rest}, {QString::number(splits2)});
+            regels << Stapregel(r, QStringLiteral("rest"), {Veld::Rest}, {QString::number(s.Splits2)});
     }
     regels << Stapregel(r, QStringLiteral("uitkomst"), {Veld::Uitkomst}, {QString::number(uitkomst)});
     return regels;
@@ -208,7 +191,7 @@ Kindpagina MaakKindpagina(const Kindresultaten& k, const Periode& periode)
     } else {
         p.zinnen << QStringLiteral("%1 maakte %2 af in %3, op %4.")
                         .arg(k.naam, Oefeningen(t.afgemaakt), Minuten(t.Minuten()),
-                             Aantal(dagen, QStringLiteral("dag"), QStringLiteral("dagen")));
+                             Aantal(dagen, u"dag", u"dagen"));
         if (const auto goed = Percentage(t.punten, t.afgemaakt)) {
             p.zinnen << QStringLiteral("%1 daarvan waren helemaal goed (%2%), %3 zonder hulp van het vraagteken.")
                             .arg(t.punten)
@@ -219,8 +202,7 @@ Kindpagina MaakKindpagina(const Kindresultaten& k, const Periode& periode)
                 p.zinnen << QStringLiteral("Er ging geen stap mis.");
             else
                 p.zinnen << QStringLiteral("Gaat er iets mis, dan meestal eerst bij: %1 (%2).")
-                                .arg(OorzaakNaam(o), Aantal(t.oorzaak[int(o)], QStringLiteral("keer"),
-                                                            QStringLiteral("keer")));
+                                .arg(OorzaakNaam(o), Aantal(t.oorzaak[int(o)], u"keer", u"keer"));
         } else {
             p.zinnen << QStringLiteral("Te weinig gemaakt om te zeggen hoe het gaat (minder dan %1 oefeningen).")
                             .arg(kMinsteVoorPercentage);

@@ -1,5 +1,6 @@
 #include "results/Writer.h"
 
+#include "exercise/CountWords.h"
 #include "results/LineFormat.h"
 #include "results/Names.h"
 
@@ -8,6 +9,7 @@
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QStorageInfo>
 
 #include <algorithm>
 #include <cerrno>
@@ -18,7 +20,6 @@
 #include <future>
 #include <mutex>
 #include <sys/stat.h>
-#include <sys/statvfs.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -30,7 +31,7 @@ using namespace std::chrono_literals;
 
 // Below this a share counts as full: a day of lines is a few hundred
 // kilobytes.
-constexpr unsigned long long kMinsteRuimte = 256 * 1024;
+constexpr qint64 kMinsteRuimte = 256 * 1024;
 constexpr auto kEersteWacht = 1s;
 constexpr auto kLangsteWacht = 30s;
 
@@ -406,9 +407,9 @@ std::unique_ptr<Resultatenschrijver> Resultatenschrijver::Open(const Schrijfplek
             begonnen->set_value(-ENOTDIR);
             return;
         }
-        struct statvfs ruimte{};
-        if (::statvfs(Pad(g->plek.map).constData(), &ruimte) == 0 &&
-            (unsigned long long)ruimte.f_bavail * ruimte.f_frsize < kMinsteRuimte) {
+        // Unknown (-1) where the system cannot say: then the writing will.
+        const qint64 ruimte = QStorageInfo(g->plek.map).bytesAvailable();
+        if (ruimte >= 0 && ruimte < kMinsteRuimte) {
             begonnen->set_value(ENOSPC);
             return;
         }
@@ -482,7 +483,7 @@ QString Resultatenschrijver::Sluit(std::chrono::milliseconds wachttijd)
     for (const Wachtend& w : g.wachtrij)
         alles = alles && w.bewaard;
     const int aantal = int(g.wachtrij.size());
-    const QString oefeningen = aantal == 1 ? QStringLiteral("1 oefening") : QStringLiteral("%1 oefeningen").arg(aantal);
+    const QString oefeningen = Oefeningen(aantal);
     if (!alles)
         return QStringLiteral("%1 van deze les konden niet in %2 en niet in %3 bewaard worden.")
             .arg(oefeningen, g.plek.map, QFileInfo(g.wachtmap).path());

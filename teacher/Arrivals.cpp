@@ -1,5 +1,7 @@
 #include "teacher/Arrivals.h"
 
+#include "exercise/CountWords.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
@@ -18,13 +20,11 @@ QString ComputerVan(const QString& bestandsnaam)
     return m.hasMatch() ? m.captured(1) : QString();
 }
 
+// "Anna, Bram en Cas", in the order of the alphabet.
 QString Opsomming(QStringList namen)
 {
     namen.sort(Qt::CaseInsensitive);
-    if (namen.size() < 2)
-        return namen.join(QString());
-    const QString laatste = namen.takeLast();
-    return namen.join(QStringLiteral(", ")) + QStringLiteral(" en ") + laatste;
+    return QLocale(QLocale::Dutch).createSeparatedList(namen);
 }
 
 }  // namespace
@@ -79,7 +79,7 @@ QString Aankomst::Zin(const QString& map, QDate vandaag) const
         return QStringLiteral("Vandaag (%1) zijn er nog geen resultaten binnengekomen in %2. Start de starter op een "
                               "leerlingcomputer, maak een oefening af met ?! en kijk dan opnieuw.")
             .arg(dag, map);
-    const QString wie = kinderen.size() == 1 ? QStringLiteral("1 kind") : QStringLiteral("%1 kinderen").arg(kinderen.size());
+    const QString wie = Aantal(kinderen.size(), u"kind", u"kinderen");
     QString zin = QStringLiteral("Vandaag (%1) zijn er resultaten binnengekomen van %2 (%3)").arg(dag, wie, Opsomming(kinderen));
     if (!computers.isEmpty())
         zin += QStringLiteral(", van %1 %2").arg(computers.size() == 1 ? QStringLiteral("de computer")

@@ -1,17 +1,19 @@
 // Work that can take a while (reading a results folder of thousands of
 // files on a share) done off the window's thread, so that the window stays
-// responsive; its result is handed to the window on its own thread. A
-// window that closes first stops the work and waits for it: the work holds
-// only values of its own.
+// responsive. It runs in a pool of threads of its own, and reaches the
+// window through Qt's futures: its result on the window's thread, and how
+// far it is, which Qt passes on a few times a second at most (and always
+// the last step), however often the work says it. A window that closes
+// first stops the work and waits for it: the work holds only values of its
+// own.
 #pragma once
 
+#include <QFutureWatcher>
 #include <QObject>
-#include <QPointer>
-#include <QThread>
-#include <atomic>
+#include <QPromise>
+#include <QThreadPool>
 #include <functional>
 #include <memory>
-#include <vector>
 
 class Achtergrond final : public QObject
 {
@@ -19,48 +21,46 @@ public:
     explicit Achtergrond(QObject* parent) : QObject(parent) {}
     ~Achtergrond() override { StopAlles(); }
 
-    // Whether the work should go on; the work asks it now and then.
-    using Doorgaan = std::function<bool()>;
-
-    // Runs `werk` on a thread of its own, then `klaar` with its result on
-    // the window's thread, unless the work was stopped meanwhile or the
-    // receiver is gone.
+    // Runs `werk` in the pool, then `klaar` with its result on the window's
+    // thread, unless the work was stopped meanwhile or the receiver is
+    // gone. The work asks its promise whether it was stopped
+    // (isCanceled()) and may tell it how far it is (setProgressRange(),
+    // setProgressValue()); the watcher that is returned says so to the
+    // window.
     template <class Resultaat>
-    void Start(QObject* ontvanger, std::function<Resultaat(const Doorgaan&)> werk,
-               std::function<void(Resultaat)> klaar)
+    QFutureWatcher<Resultaat>* Start(QObject* ontvanger, std::function<Resultaat(QPromise<Resultaat>&)> werk,
+                                     std::function<void(Resultaat)> klaar)
     {
-        auto stop = std::make_shared<std::atomic_bool>(false);
-        auto resultaat = std::make_shared<Resultaat>();
-        QThread* draad = QThread::create([werk = std::move(werk), stop, resultaat] {
-            *resultaat = werk([stop] { return !stop->load(); });
+        // Shared: the pool takes a copy of the task, and a promise cannot
+        // be copied.
+        auto belofte = std::make_shared<QPromise<Resultaat>>();
+        auto* wachter = new QFutureWatcher<Resultaat>(this);
+        QObject::connect(wachter, &QFutureWatcherBase::finished, ontvanger, [wachter, klaar = std::move(klaar)] {
+            QFuture<Resultaat> uitkomst = wachter->future();
+            wachter->deleteLater();
+            if (!uitkomst.isCanceled() && uitkomst.resultCount() > 0)
+                klaar(uitkomst.takeResult());
         });
-        QObject::connect(draad, &QThread::finished, ontvanger,
-                         [klaar = std::move(klaar), stop, resultaat] {
-                             if (!stop->load())
-                                 klaar(std::move(*resultaat));
-                         });
-        QObject::connect(draad, &QThread::finished, draad, &QObject::deleteLater);
-        lopend_.push_back({draad, stop});
-        std::erase_if(lopend_, [](const Lopend& l) { return l.draad.isNull(); });
-        draad->start();
+        wachter->setFuture(belofte->future());
+        pool_.start([belofte, werk = std::move(werk)] {
+            belofte->start();
+            belofte->addResult(werk(*belofte));
+            belofte->finish();
+        });
+        return wachter;
     }
 
-    // Stops the work that runs and waits for it.
+    // Stops the work that runs and waits for it; nothing of it reaches the
+    // window after.
     void StopAlles()
     {
-        for (Lopend& l : lopend_) {
-            l.stop->store(true);
-            if (l.draad)
-                l.draad->wait();
-        }
-        lopend_.clear();
+        const QList<QFutureWatcherBase*> wachters = findChildren<QFutureWatcherBase*>(Qt::FindDirectChildrenOnly);
+        for (QFutureWatcherBase* wachter : wachters)
+            wachter->cancel();
+        pool_.waitForDone();
+        qDeleteAll(wachters);
     }
 
 private:
-    struct Lopend
-    {
-        QPointer<QThread> draad;
-        std::shared_ptr<std::atomic_bool> stop;
-    };
-    std::vector<Lopend> lopend_;
+    QThreadPool pool_;
 };

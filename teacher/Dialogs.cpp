@@ -1,8 +1,10 @@
 #include "teacher/Dialogs.h"
 
 #include <QFileDialog>
+#include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 
 namespace {
 
@@ -34,9 +36,31 @@ bool KiesPrinter(QWidget* ouder, QPrinter& printer)
     return dialoog.exec() == QDialog::Accepted;
 }
 
+bool Toon(QWidget* ouder, const Bericht& bericht)
+{
+    switch (bericht.soort) {
+    case Bericht::Soort::Informatie:
+        QMessageBox::information(ouder, bericht.titel, bericht.tekst);
+        return true;
+    case Bericht::Soort::Waarschuwing:
+        QMessageBox::warning(ouder, bericht.titel, bericht.tekst);
+        return true;
+    case Bericht::Soort::Over:
+        QMessageBox::about(ouder, bericht.titel, bericht.tekst);
+        return true;
+    case Bericht::Soort::Vraag:
+        break;
+    }
+    QMessageBox vraag(QMessageBox::Question, bericht.titel, bericht.tekst, QMessageBox::Yes | QMessageBox::No, ouder);
+    vraag.button(QMessageBox::Yes)->setText(bericht.ja);
+    vraag.button(QMessageBox::No)->setText(bericht.nee);
+    vraag.setDefaultButton(QMessageBox::No);
+    return vraag.exec() == QMessageBox::Yes;
+}
+
 }  // namespace
 
 Dialogen StandaardDialogen()
 {
-    return {KiesBestand, KiesPrinter};
+    return {KiesBestand, KiesPrinter, Toon};
 }

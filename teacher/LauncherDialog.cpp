@@ -1,7 +1,7 @@
 #include "teacher/LauncherDialog.h"
 
+#include "paper/SafeFile.h"
 #include "teacher/Remembered.h"
-#include "teacher/Saving.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -14,16 +14,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-namespace {
-
-const QString kMap = QStringLiteral("starter/map");
-
-}  // namespace
 
 StarterDialoog::StarterDialoog(const QString& reeks, const QString& resultaten, const Dialogen& dialogen,
                                Onthouden& onthouden, QWidget* parent)
@@ -144,21 +137,22 @@ void StarterDialoog::KiesResultaten()
 
 void StarterDialoog::SlaOp()
 {
-    const QString begin = onthouden_.Tekst(kMap).isEmpty() ? QDir::homePath() : onthouden_.Tekst(kMap);
+    const QString map = onthouden_.Lees(herinnering::kStartermap);
+    const QString begin = map.isEmpty() ? QDir::homePath() : map;
     const QString pad = dialogen_.kiesBestand(
         this, {Bestandsvraag::Soort::Opslaan, tr("Starter opslaan"),
                QDir(begin).filePath(QStringLiteral("rekenbrug-klas.desktop")), tr("Starters (*.desktop)"),
                QStringLiteral("desktop")});
     if (pad.isEmpty())
         return;
-    onthouden_.ZetTekst(kMap, QFileInfo(pad).absolutePath());
-    if (const QString fout = BewaarVeilig(pad, AlsDesktopbestand(Gekozen()), tr("De starter")); !fout.isEmpty()) {
-        QMessageBox::warning(this, windowTitle(), fout);
+    onthouden_.Zet(herinnering::kStartermap, QFileInfo(pad).absolutePath());
+    if (const Schrijffout fout = SchrijfHeel(pad, AlsDesktopbestand(Gekozen()))) {
+        dialogen_.toon(this, Bericht::Waarschuwing(windowTitle(), AlsZin(fout, tr("De starter"))));
         return;
     }
-    QMessageBox::information(
-        this, windowTitle(),
-        tr("De starter is bewaard als %1. Geef dit bestand aan de ICT-coördinator: in de map "
-           "/usr/local/share/applications/ van een leerlingcomputer staat hij in het menu van elke leerling.")
-            .arg(pad));
+    dialogen_.toon(this, Bericht::Informatie(windowTitle(),
+                                             tr("De starter is bewaard als %1. Geef dit bestand aan de "
+                                                "ICT-coördinator: in de map /usr/local/share/applications/ van een "
+                                                "leerlingcomputer staat hij in het menu van elke leerling.")
+                                                 .arg(pad)));
 }

@@ -7,7 +7,6 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 
 Pagina::Pagina(const Leerkrachtomgeving& omgeving, Onthouden& onthouden, QWidget* parent)
@@ -59,16 +58,16 @@ void Pagina::Meld(const QString& tekst)
 void Pagina::Waarschuw(const QString& tekst)
 {
     Meld(tekst);
-    QMessageBox::warning(this, tr("Rekenbrug voor de leerkracht"), tekst);
+    omgeving_.dialogen.toon(this, Bericht::Waarschuwing(tr("Rekenbrug voor de leerkracht"), tekst));
 }
 
-QString Pagina::KiesPdf(const QString& sleutel, const QString& titel, const QString& naam)
+QString Pagina::KiesPdf(herinnering::Tekst plek, const QString& titel, const QString& naam)
 {
-    const QString map = onthouden_.Tekst(sleutel);
+    const QString map = onthouden_.Lees(plek);
     const QString pad = omgeving_.dialogen.kiesBestand(
         this, {Bestandsvraag::Soort::Opslaan, titel, QDir(map.isEmpty() ? QDir::homePath() : map).filePath(naam),
                tr("PDF (*.pdf)"), QStringLiteral("pdf")});
     if (!pad.isEmpty())
-        onthouden_.ZetTekst(sleutel, QFileInfo(pad).absolutePath());
+        onthouden_.Zet(plek, QFileInfo(pad).absolutePath());
     return pad;
 }

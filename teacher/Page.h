@@ -5,9 +5,10 @@
 // went.
 #pragma once
 
+#include "teacher/Remembered.h"
+
 #include <QWidget>
 
-class Onthouden;
 class QHBoxLayout;
 class QLabel;
 class QPushButton;
@@ -36,12 +37,13 @@ protected:
     // places it.
     QLabel* MaakMelding(const QString& naam);
     void Meld(const QString& tekst);
+    // Says it in the line and in a message that the teacher closes.
     void Waarschuw(const QString& tekst);
 
     // Where to save a PDF: asked in the desktop's dialog, starting with
-    // `naam` in the folder remembered under `sleutel`, which then becomes
-    // the chosen folder. Empty when the teacher cancelled.
-    QString KiesPdf(const QString& sleutel, const QString& titel, const QString& naam);
+    // `naam` in the folder remembered as `plek`, which then becomes the
+    // chosen folder. Empty when the teacher cancelled.
+    QString KiesPdf(herinnering::Tekst plek, const QString& titel, const QString& naam);
 
     const Leerkrachtomgeving& omgeving_;
     Onthouden& onthouden_;

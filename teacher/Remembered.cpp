@@ -4,20 +4,42 @@
 
 Onthouden::Onthouden() : settings_(QStringLiteral("rekenbrug"), QStringLiteral("leerkracht")) {}
 
-QString Onthouden::Tekst(const QString& sleutel) const
+QString Onthouden::Lees(herinnering::Tekst sleutel) const
 {
-    return settings_.value(sleutel).toString();
+    return settings_.value(sleutel.sleutel).toString();
 }
 
-void Onthouden::ZetTekst(const QString& sleutel, const QString& waarde)
+void Onthouden::Zet(herinnering::Tekst sleutel, const QString& waarde)
 {
-    settings_.setValue(sleutel, waarde);
+    settings_.setValue(sleutel.sleutel, waarde);
 }
 
-StartInstellingen Onthouden::Instellingen(const QString& sleutel) const
+std::optional<int> Onthouden::Lees(herinnering::Getal sleutel) const
+{
+    bool getal = false;
+    const int waarde = settings_.value(sleutel.sleutel).toInt(&getal);
+    return getal ? std::optional(waarde) : std::nullopt;
+}
+
+void Onthouden::Zet(herinnering::Getal sleutel, int waarde)
+{
+    settings_.setValue(sleutel.sleutel, waarde);
+}
+
+bool Onthouden::Lees(herinnering::Schakelaar sleutel) const
+{
+    return settings_.value(sleutel.sleutel, sleutel.standaard).toBool();
+}
+
+void Onthouden::Zet(herinnering::Schakelaar sleutel, bool aan)
+{
+    settings_.setValue(sleutel.sleutel, aan);
+}
+
+StartInstellingen Onthouden::Lees(herinnering::Instellingen sleutel) const
 {
     std::vector<Instellingswaarde> waarden;
-    for (const QString& regel : settings_.value(sleutel).toStringList()) {
+    for (const QString& regel : settings_.value(sleutel.sleutel).toStringList()) {
         const qsizetype is = regel.indexOf(u'=');
         Instellingswaarde w{regel.left(is), is < 0 ? std::nullopt : std::optional(regel.mid(is + 1))};
         // Each on its own, so that one that no longer reads leaves the rest.
@@ -27,20 +49,22 @@ StartInstellingen Onthouden::Instellingen(const QString& sleutel) const
     return LeesInstellingen(waarden).instellingen;
 }
 
-void Onthouden::ZetInstellingen(const QString& sleutel, const StartInstellingen& instellingen)
+void Onthouden::Zet(herinnering::Instellingen sleutel, const StartInstellingen& instellingen)
 {
     QStringList regels;
     for (const Instellingswaarde& w : AlsWaarden(instellingen))
         regels << (w.waarde ? w.naam + u'=' + *w.waarde : w.naam);
-    settings_.setValue(sleutel, regels);
+    settings_.setValue(sleutel.sleutel, regels);
 }
 
-bool Onthouden::Schakelaar(const QString& sleutel, bool standaard) const
+// Kept as Base64 text, as it always was, so that a window's last size still
+// reads.
+QByteArray Onthouden::Lees(herinnering::Vorm sleutel) const
 {
-    return settings_.value(sleutel, standaard).toBool();
+    return QByteArray::fromBase64(settings_.value(sleutel.sleutel).toString().toLatin1());
 }
 
-void Onthouden::ZetSchakelaar(const QString& sleutel, bool aan)
+void Onthouden::Zet(herinnering::Vorm sleutel, const QByteArray& vorm)
 {
-    settings_.setValue(sleutel, aan);
+    settings_.setValue(sleutel.sleutel, QString::fromLatin1(vorm.toBase64()));
 }

@@ -1,8 +1,8 @@
 #include "teacher/ResultsPage.h"
 
+#include "exercise/CountWords.h"
 #include "overview/OverviewPdf.h"
 #include "overview/OverviewRemoval.h"
-#include "paper/PaperFile.h"
 #include "teacher/Background.h"
 #include "teacher/Paper.h"
 #include "teacher/Remembered.h"
@@ -10,13 +10,11 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProgressBar>
@@ -25,20 +23,11 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-namespace {
-
-const QString kMap = QStringLiteral("resultaten/map");
-const QString kPdfMap = QStringLiteral("resultaten/pdfmap");
-// How often the progress bar hears how far the reading is, at most.
-constexpr qint64 kVoortgangMs = 50;
-
-}  // namespace
-
 ResultatenPagina::ResultatenPagina(const Leerkrachtomgeving& omgeving, Onthouden& onthouden, QWidget* parent)
     : Pagina(omgeving, onthouden, parent), achtergrond_(new Achtergrond(this))
 {
     auto* kolom = new QVBoxLayout(this);
-    map_ = new QLineEdit(onthouden_.Tekst(kMap));
+    map_ = new QLineEdit(onthouden_.Lees(herinnering::kResultatenmap));
     map_->setObjectName(QStringLiteral("resultatenMap"));
     map_->setPlaceholderText(tr("de map die de starter van de leerlingcomputers bij --resultaten noemt"));
     auto* kies = Knop(QStringLiteral("kiesResultatenMap"), tr("Map kiezen…"));
@@ -144,7 +133,7 @@ void ResultatenPagina::KiesMap()
 void ResultatenPagina::Lees()
 {
     const QString map = Map();
-    onthouden_.ZetTekst(kMap, map);
+    onthouden_.Zet(herinnering::kResultatenmap, map);
     if (map.isEmpty()) {
         Meld(tr("Kies de map met resultaten: de map die de starter van de leerlingcomputers bij --resultaten noemt."));
         return;
@@ -154,29 +143,23 @@ void ResultatenPagina::Lees()
     voortgang_->setRange(0, 0);
     voortgang_->show();
     Meld(tr("De resultaten in %1 worden gelezen …").arg(map));
-    QProgressBar* balk = voortgang_;
     OverzichtVraag vraag;
     vraag.map = map;
     vraag.vandaag = omgeving_.vandaag();
-    achtergrond_->Start<Overzichtpaginas>(
+    auto* lezing = achtergrond_->Start<Overzichtpaginas>(
         this,
-        [vraag, balk](const Achtergrond::Doorgaan& doorgaan) {
-            // The bar hears how far the reading is a few times a second,
-            // not for every file: thousands of calls queued for the
-            // window's thread would keep it from everything else.
-            QElapsedTimer sinds;
-            return MaakOverzicht(vraag, [&doorgaan, &sinds, balk](qsizetype klaar, qsizetype bestanden) {
-                if (!sinds.isValid() || sinds.elapsed() >= kVoortgangMs || klaar == bestanden) {
-                    sinds.start();
-                    QMetaObject::invokeMethod(
-                        balk,
-                        [balk, klaar, bestanden] {
-                            balk->setRange(0, int(bestanden));
-                            balk->setValue(int(klaar));
-                        },
-                        Qt::QueuedConnection);
+        [vraag](QPromise<Overzichtpaginas>& belofte) {
+            // Told of every file: the future passes it on to the bar a few
+            // times a second, not thousands of times, which would keep the
+            // window's thread from everything else.
+            qsizetype bekend = -1;
+            return MaakOverzicht(vraag, [&belofte, &bekend](qsizetype klaar, qsizetype bestanden) {
+                if (bestanden != bekend) {
+                    belofte.setProgressRange(0, int(bestanden));
+                    bekend = bestanden;
                 }
-                return doorgaan();
+                belofte.setProgressValue(int(klaar));
+                return !belofte.isCanceled();
             });
         },
         [this](Overzichtpaginas paginas) {
@@ -184,6 +167,8 @@ void ResultatenPagina::Lees()
             Toon(std::move(paginas));
             emit Gelezen();
         });
+    connect(lezing, &QFutureWatcherBase::progressRangeChanged, voortgang_, &QProgressBar::setRange);
+    connect(lezing, &QFutureWatcherBase::progressValueChanged, voortgang_, &QProgressBar::setValue);
 }
 
 void ResultatenPagina::Toon(Overzichtpaginas paginas)
@@ -227,7 +212,7 @@ void ResultatenPagina::Toon(Overzichtpaginas paginas)
     else if (paginas_.gelezen == 0)
         Meld(tr("Er zijn nog geen resultaten in %1.").arg(Map()));
     else
-        Meld(tr("%1 oefeningen gelezen uit %2.").arg(paginas_.gelezen).arg(Map()) +
+        Meld(tr("%1 gelezen uit %2.").arg(Oefeningen(paginas_.gelezen), Map()) +
              (paginas_.overgeslagen.isEmpty()
                   ? QString()
                   : tr(" Overgeslagen: %1").arg(paginas_.overgeslagen.join(QStringLiteral(" ")))));
@@ -259,15 +244,13 @@ void ResultatenPagina::DrukKindAf()
 
 void ResultatenPagina::SlaPdfOp()
 {
-    const QString pad = KiesPdf(kPdfMap, tr("Overzicht opslaan als PDF"), QStringLiteral("overzicht.pdf"));
+    const QString pad =
+        KiesPdf(herinnering::kOverzichtmap, tr("Overzicht opslaan als PDF"), QStringLiteral("overzicht.pdf"));
     if (pad.isEmpty())
         return;
     // The dialog asked before an existing file is replaced.
-    QString fout = WaaromNietTeSchrijven(pad, true, QStringLiteral("overzicht.pdf"));
-    if (fout.isEmpty())
-        fout = SchrijfOverzichtPdf(pad, paginas_.klas, paginas_.kinderen);
-    if (!fout.isEmpty()) {
-        Waarschuw(fout[0].toUpper() + fout.mid(1));
+    if (const Schrijffout fout = SchrijfOverzichtPdf(pad, paginas_.klas, paginas_.kinderen)) {
+        Waarschuw(AlsZin(fout, tr("Het overzicht")));
         return;
     }
     Meld(tr("Het overzicht staat in %1.").arg(pad));
@@ -317,14 +300,10 @@ void ResultatenPagina::Verwijder(const QString& titel, std::function<Uitkomst(bo
         Meld(plan.uit.trimmed());
         return;
     }
-    QMessageBox vraag(QMessageBox::Question, titel,
-                      plan.uit.trimmed() + tr("\n\nDit kan niet ongedaan gemaakt worden. Wil je dit verwijderen?"),
-                      QMessageBox::Yes | QMessageBox::No, this);
-    vraag.setObjectName(QStringLiteral("verwijderVraag"));
-    vraag.button(QMessageBox::Yes)->setText(tr("&Verwijderen"));
-    vraag.button(QMessageBox::No)->setText(tr("&Niet verwijderen"));
-    vraag.setDefaultButton(QMessageBox::No);
-    if (vraag.exec() != QMessageBox::Yes) {
+    const Bericht vraag = Bericht::Vraag(
+        titel, plan.uit.trimmed() + tr("\n\nDit kan niet ongedaan gemaakt worden. Wil je dit verwijderen?"),
+        tr("&Verwijderen"), tr("&Niet verwijderen"));
+    if (!omgeving_.dialogen.toon(this, vraag)) {
         Meld(tr("Er is niets verwijderd."));
         return;
     }

@@ -1,11 +1,11 @@
 #include "teacher/SeriesPage.h"
 
+#include "paper/SafeFile.h"
 #include "settings/SeriesFile.h"
 #include "teacher/Arrivals.h"
 #include "teacher/Background.h"
 #include "teacher/LauncherDialog.h"
 #include "teacher/Remembered.h"
-#include "teacher/Saving.h"
 #include "teacher/SeriesPreview.h"
 #include "teacher/SettingsEditor.h"
 
@@ -22,10 +22,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-const QString kBestand = QStringLiteral("reeks/bestand");
-const QString kInstellingen = QStringLiteral("reeks/instellingen");
-const QString kSlot = QStringLiteral("reeks/vergrendeld");
 
 // The width at which the two layouts are shown side by side.
 constexpr int kBeeldbreedte = 300;
@@ -101,7 +97,7 @@ ReeksPagina::ReeksPagina(const Leerkrachtomgeving& omgeving, Onthouden& onthoude
 
     connect(kies, &QPushButton::clicked, this, &ReeksPagina::KiesReeksbestand);
     connect(reeksbestand_, &QLineEdit::editingFinished, this,
-            [this] { onthouden_.ZetTekst(kBestand, reeksbestand_->text().trimmed()); });
+            [this] { onthouden_.Zet(herinnering::kReeksbestand, reeksbestand_->text().trimmed()); });
     connect(keuze_, &InstellingenKeuze::Gewijzigd, this, &ReeksPagina::Bekijk);
     connect(andere, &QPushButton::clicked, this, [this] {
         ++zaad_;
@@ -112,8 +108,8 @@ ReeksPagina::ReeksPagina(const Leerkrachtomgeving& omgeving, Onthouden& onthoude
     connect(starter, &QPushButton::clicked, this, &ReeksPagina::MaakStarter);
     connect(controleren_, &QPushButton::clicked, this, &ReeksPagina::Controleer);
 
-    reeksbestand_->setText(onthouden_.Tekst(kBestand));
-    keuze_->Zet(onthouden_.Instellingen(kInstellingen), onthouden_.Schakelaar(kSlot, true));
+    reeksbestand_->setText(onthouden_.Lees(herinnering::kReeksbestand));
+    keuze_->Zet(onthouden_.Lees(herinnering::kReeksinstellingen), onthouden_.Lees(herinnering::kReeksVergrendeld));
     LeesBestaandeReeks();
 }
 
@@ -125,8 +121,8 @@ StartInstellingen ReeksPagina::Instellingen() const
 void ReeksPagina::Bekijk()
 {
     const StartInstellingen s = keuze_->Instellingen();
-    onthouden_.ZetInstellingen(kInstellingen, s);
-    onthouden_.ZetSchakelaar(kSlot, keuze_->Vergrendeld());
+    onthouden_.Zet(herinnering::kReeksinstellingen, s);
+    onthouden_.Zet(herinnering::kReeksVergrendeld, keuze_->Vergrendeld());
     const Reeksbeeld beeld = BekijkReeks(s, zaad_);
     oefent_->setText(beeld.zin);
     // One exercise a line: wrapped in a narrow column, a line of them
@@ -149,7 +145,7 @@ void ReeksPagina::KiesReeksbestand()
     if (map.isEmpty())
         return;
     reeksbestand_->setText(QDir(map).filePath(QStringLiteral("reeks.txt")));
-    onthouden_.ZetTekst(kBestand, reeksbestand_->text());
+    onthouden_.Zet(herinnering::kReeksbestand, reeksbestand_->text());
     LeesBestaandeReeks();
 }
 
@@ -185,7 +181,7 @@ void ReeksPagina::LeesBestaandeReeks()
 void ReeksPagina::SlaOp()
 {
     const QString pad = reeksbestand_->text().trimmed();
-    onthouden_.ZetTekst(kBestand, pad);
+    onthouden_.Zet(herinnering::kReeksbestand, pad);
     const StartInstellingen s = keuze_->Instellingen();
     const bool slot = keuze_->Vergrendeld();
     const QString nu = QLocale(QLocale::Dutch).toString(QDateTime::currentDateTime(), QStringLiteral("d-M-yyyy 'om' HH:mm"));
@@ -194,8 +190,8 @@ void ReeksPagina::SlaOp()
                    {tr("De reeks van deze week, bewaard met Rekenbrug voor de leerkracht op %1.").arg(nu),
                     tr("Wat het kind oefent: %1").arg(BekijkReeks(s, zaad_).zin),
                     tr("Elke leerlingcomputer leest dit bestand bij de start: rekenbrug --%1 %2").arg(optie::kReeks, pad)});
-    if (const QString fout = BewaarVeilig(pad, tekst, tr("De reeks")); !fout.isEmpty()) {
-        Waarschuw(fout);
+    if (const Schrijffout fout = SchrijfHeel(pad, tekst)) {
+        Waarschuw(AlsZin(fout, tr("De reeks")));
         return;
     }
     // Read back as a pupil computer reads it.
@@ -237,7 +233,7 @@ void ReeksPagina::Controleer()
     Meld(tr("Bezig met kijken in %1 …").arg(map));
     const QDate vandaag = omgeving_.vandaag();
     achtergrond_->Start<Aankomst>(
-        this, [map, vandaag](const Achtergrond::Doorgaan&) { return KijkVandaag(map, vandaag); },
+        this, [map, vandaag](QPromise<Aankomst>&) { return KijkVandaag(map, vandaag); },
         [this, map, vandaag](Aankomst a) {
             controleren_->setEnabled(true);
             Meld(a.Zin(map, vandaag));

@@ -33,11 +33,11 @@ void Neem(QList<int>& waarden, const QString& grens)
     }
 }
 
-QList<Grenzen> GrenzenVan(const QList<BladOefening>& oefeningen)
+QList<GebruikteGrenzen> GrenzenVan(const QList<BladOefening>& oefeningen)
 {
-    QList<Grenzen> grenzen;
+    QList<GebruikteGrenzen> grenzen;
     for (Bewerking soort : {Bewerking::Optellen, Bewerking::Aftrekken}) {
-        Grenzen g{soort, {}, {}};
+        GebruikteGrenzen g{soort, {}, {}};
         for (const BladOefening& o : oefeningen) {
             if ((o.teken == QLatin1String("-")) != (soort == Bewerking::Aftrekken))
                 continue;
@@ -82,7 +82,7 @@ QString Soortzin(Bewerking bewerking)
     return QStringLiteral("Optellingen.");
 }
 
-QString Grenszin(const StartInstellingen& s, const Grenzen& g, bool welkeSoort)
+QString Grenszin(const StartInstellingen& s, const GebruikteGrenzen& g, bool welkeSoort)
 {
     QString zin = welkeSoort ? (g.soort == Bewerking::Aftrekken ? QStringLiteral("Bij aftrekken: ")
                                                                   : QStringLiteral("Bij optellen: "))
@@ -126,10 +126,10 @@ QString Anders(const QString& welk, const QList<int>& gebruikt, int gevraagd)
     return QStringLiteral("het %1 getal kleiner dan %2 in plaats van %3").arg(welk, Waarden(gebruikt)).arg(gevraagd);
 }
 
-QString Verbetering(const StartInstellingen& s, const QList<Grenzen>& grenzen)
+QString Verbetering(const StartInstellingen& s, const QList<GebruikteGrenzen>& grenzen)
 {
     QStringList delen;
-    for (const Grenzen& g : grenzen) {
+    for (const GebruikteGrenzen& g : grenzen) {
         QStringList anders;
         for (const QString& a : {Anders(QStringLiteral("eerste"), g.term1, s.term1Grens),
                                  Anders(QStringLiteral("tweede"), g.term2, s.term2Grens)})
@@ -163,7 +163,7 @@ Reeksbeeld BekijkReeks(const StartInstellingen& instellingen, std::uint32_t zaad
     }
     beeld.grenzen = GrenzenVan(blad.oefeningen);
     QStringList zinnen{Soortzin(instellingen.bewerking)};
-    for (const Grenzen& g : beeld.grenzen)
+    for (const GebruikteGrenzen& g : beeld.grenzen)
         zinnen << Grenszin(instellingen, g, beeld.grenzen.size() > 1);
     zinnen << Splitszin(blad.oefeningen);
     beeld.zin = zinnen.join(u' ');

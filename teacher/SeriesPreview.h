@@ -19,19 +19,19 @@
 // each limit as its box showed it, every value it took in the exercises
 // looked at (with both kinds mixed, a subtraction may follow an addition
 // with other limits than one that follows a subtraction).
-struct Grenzen
+struct GebruikteGrenzen
 {
     Bewerking soort = Bewerking::Optellen;  // Optellen or Aftrekken
     QList<int> term1;
     QList<int> term2;
-    friend bool operator==(const Grenzen&, const Grenzen&) = default;
+    friend bool operator==(const GebruikteGrenzen&, const GebruikteGrenzen&) = default;
 };
 
 struct Reeksbeeld
 {
     QString zin;              // what the child practises, in words
     QStringList voorbeelden;  // the first exercises, "27 + 5 = 32"
-    QList<Grenzen> grenzen;   // for each kind of exercise, the limits the window used
+    QList<GebruikteGrenzen> grenzen;  // for each kind of exercise, the limits the window used
     QString verbetering;      // what the window makes of the limits; empty when it takes them as given
 };
 

@@ -1,6 +1,5 @@
 #include "teacher/SheetPage.h"
 
-#include "paper/PaperFile.h"
 #include "teacher/Paper.h"
 #include "teacher/Remembered.h"
 #include "teacher/SettingsEditor.h"
@@ -21,21 +20,9 @@
 
 namespace {
 
-const QString kInstellingen = QStringLiteral("werkblad/instellingen");
-const QString kOnthoudenAantal = QStringLiteral("werkblad/aantal");
-const QString kAntwoorden = QStringLiteral("werkblad/antwoorden");
-const QString kMap = QStringLiteral("werkblad/map");
-
 void ZetBladzijde(QPrinter& printer, std::uint32_t nummer)
 {
     ZetA4(printer, QStringLiteral("Werkblad nr. %1").arg(nummer));
-}
-
-QString MetHoofdletter(QString zin)
-{
-    if (!zin.isEmpty())
-        zin[0] = zin[0].toUpper();
-    return zin;
 }
 
 }  // namespace
@@ -113,10 +100,10 @@ WerkbladPagina::WerkbladPagina(const Leerkrachtomgeving& omgeving, Onthouden& on
 
     {
         const QSignalBlocker stil1(aantal_), stil2(antwoorden_), stil3(nummer_), stil4(keuze_);
-        aantal_->setValue(onthouden_.Tekst(kOnthoudenAantal).isEmpty() ? kStandaardAantal : onthouden_.Tekst(kOnthoudenAantal).toInt());
-        antwoorden_->setChecked(onthouden_.Schakelaar(kAntwoorden, true));
+        aantal_->setValue(onthouden_.Lees(herinnering::kWerkbladAantal).value_or(kStandaardAantal));
+        antwoorden_->setChecked(onthouden_.Lees(herinnering::kWerkbladAntwoorden));
         nummer_->setValue(int(NieuwBladnummer()));
-        keuze_->Zet(onthouden_.Instellingen(kInstellingen));
+        keuze_->Zet(onthouden_.Lees(herinnering::kWerkbladinstellingen));
     }
     Gewijzigd();
 }
@@ -134,9 +121,9 @@ bool WerkbladPagina::MetAntwoorden() const
 void WerkbladPagina::Gewijzigd()
 {
     const StartInstellingen s = keuze_->Instellingen();
-    onthouden_.ZetInstellingen(kInstellingen, s);
-    onthouden_.ZetTekst(kOnthoudenAantal, QString::number(aantal_->value()));
-    onthouden_.ZetSchakelaar(kAntwoorden, antwoorden_->isChecked());
+    onthouden_.Zet(herinnering::kWerkbladinstellingen, s);
+    onthouden_.Zet(herinnering::kWerkbladAantal, aantal_->value());
+    onthouden_.Zet(herinnering::kWerkbladAntwoorden, antwoorden_->isChecked());
     blad_ = MaakWerkblad(s, aantal_->value(), std::uint32_t(nummer_->value()));
     voorbeeld_->updatePreview();
 }
@@ -149,16 +136,13 @@ void WerkbladPagina::Teken(QPrinter* printer)
 
 void WerkbladPagina::SlaOp()
 {
-    const QString pad =
-        KiesPdf(kMap, tr("Werkblad opslaan als PDF"), QStringLiteral("werkblad-%1.pdf").arg(blad_.nummer));
+    const QString pad = KiesPdf(herinnering::kWerkbladmap, tr("Werkblad opslaan als PDF"),
+                                QStringLiteral("werkblad-%1.pdf").arg(blad_.nummer));
     if (pad.isEmpty())
         return;
     // The dialog asked before an existing file is replaced.
-    QString fout = WaaromNietTeSchrijven(pad, true, kBladVoorbeeld);
-    if (fout.isEmpty())
-        fout = SchrijfPdf(pad, blad_, antwoorden_->isChecked());
-    if (!fout.isEmpty()) {
-        Waarschuw(MetHoofdletter(fout));
+    if (const Schrijffout fout = SchrijfPdf(pad, blad_, antwoorden_->isChecked())) {
+        Waarschuw(AlsZin(fout, tr("Het werkblad")));
         return;
     }
     Meld(tr("Werkblad nr. %1 staat in %2.").arg(blad_.nummer).arg(pad));

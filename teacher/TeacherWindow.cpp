@@ -11,16 +11,12 @@
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QScrollArea>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QUrl>
 
 namespace {
-
-const QString kVorm = QStringLiteral("venster/vorm");
-const QString kPagina = QStringLiteral("venster/pagina");
 
 // Where the package puts the guide; from the source, it lies in docs/.
 const QString kHandleiding = QStringLiteral("/usr/share/doc/rekenbrug/handleiding.md");
@@ -68,15 +64,15 @@ LeerkrachtVenster::LeerkrachtVenster(Leerkrachtomgeving omgeving, QWidget* paren
     connect(resultaten_, &ResultatenPagina::Gemeld, this, toon);
     // The results are read when their page is first opened.
     connect(paginas_, &QTabWidget::currentChanged, this, [this](int pagina) {
-        onthouden_->ZetTekst(kPagina, QString::number(pagina));
+        onthouden_->Zet(herinnering::kVensterpagina, pagina);
         if (paginas_->widget(pagina) == resultaten_ && !resultaten_->Bezig() && !resultaten_->Map().isEmpty())
             resultaten_->Lees();
     });
 
     MaakMenu();
     resize(1000, 720);
-    restoreGeometry(QByteArray::fromBase64(onthouden_->Tekst(kVorm).toLatin1()));
-    paginas_->setCurrentIndex(onthouden_->Tekst(kPagina).toInt());
+    restoreGeometry(onthouden_->Lees(herinnering::kVenstervorm));
+    paginas_->setCurrentIndex(onthouden_->Lees(herinnering::kVensterpagina).value_or(0));
 }
 
 LeerkrachtVenster::~LeerkrachtVenster() = default;
@@ -95,23 +91,25 @@ void LeerkrachtVenster::MaakMenu()
 void LeerkrachtVenster::OpenHandleiding()
 {
     if (!QFileInfo::exists(kHandleiding) || !QDesktopServices::openUrl(QUrl::fromLocalFile(kHandleiding)))
-        QMessageBox::information(this, tr("Handleiding"),
-                                 tr("De handleiding staat in %1 (hoofdstukken Een reeks klaarzetten voor de klas, Een "
-                                    "werkblad afdrukken en Resultaten bekijken).")
-                                     .arg(kHandleiding));
+        omgeving_.dialogen.toon(this, Bericht::Informatie(tr("Handleiding"),
+                                                          tr("De handleiding staat in %1 (hoofdstukken Een reeks "
+                                                             "klaarzetten voor de klas, Een werkblad afdrukken en "
+                                                             "Resultaten bekijken).")
+                                                              .arg(kHandleiding)));
 }
 
 void LeerkrachtVenster::OverHetProgramma()
 {
-    QMessageBox::about(this, tr("Over Rekenbrug"),
-                       tr("Rekenbrug %1 voor de leerkracht: de reeks van deze week voor elke leerlingcomputer, "
-                          "werkbladen en de resultaten van de klas.\n\nVrije software onder de GNU General Public "
-                          "License, versie 3 of later.")
-                           .arg(QStringLiteral(REKENBRUG_VERSION)));
+    omgeving_.dialogen.toon(this, Bericht::Over(tr("Over Rekenbrug"),
+                                                tr("Rekenbrug %1 voor de leerkracht: de reeks van deze week voor elke "
+                                                   "leerlingcomputer, werkbladen en de resultaten van de klas.\n\n"
+                                                   "Vrije software onder de GNU General Public License, versie 3 of "
+                                                   "later.")
+                                                    .arg(QStringLiteral(REKENBRUG_VERSION))));
 }
 
 void LeerkrachtVenster::closeEvent(QCloseEvent* event)
 {
-    onthouden_->ZetTekst(kVorm, QString::fromLatin1(saveGeometry().toBase64()));
+    onthouden_->Zet(herinnering::kVenstervorm, saveGeometry());
     QMainWindow::closeEvent(event);
 }

@@ -1,7 +1,8 @@
 // A worksheet written to a file as a PDF, whole or not at all
-// (paper/PaperFile.h).
+// (paper/SafeFile.h).
 #pragma once
 
+#include "paper/SafeFile.h"
 #include "worksheet/SheetExercises.h"
 
 #include <QString>
@@ -9,6 +10,5 @@
 // The file name that the line gives for a folder: "blad.pdf".
 inline const QString kBladVoorbeeld = QStringLiteral("blad.pdf");
 
-// Writes the sheet, and its answers when asked. Returns the line that says
-// what failed, or nothing.
-QString SchrijfPdf(const QString& pad, const Werkblad& blad, bool metAntwoorden);
+// Writes the sheet, and its answers when asked.
+Schrijffout SchrijfPdf(const QString& pad, const Werkblad& blad, bool metAntwoorden);

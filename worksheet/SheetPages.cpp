@@ -1,5 +1,7 @@
 #include "worksheet/SheetPages.h"
 
+#include "paper/PaperPainter.h"
+
 #include <QFont>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -23,6 +25,7 @@ constexpr qreal kVakLijn = 0.35;
 constexpr qreal kPijlLijn = 0.5;
 constexpr qreal kLusLijn = 0.6;
 constexpr qreal kCelLijn = 0.25;
+constexpr qreal kSchrijfLijn = 0.3;
 
 Oefeningdelen MaakDelen()
 {
@@ -53,70 +56,37 @@ Oefeningdelen MaakDelen()
     return d;
 }
 
-// A painter that places in millimetres and writes text in points.
-class Papier
+// A box for an answer, white over whatever lies under it.
+void Vak(Papier& papier, const QRectF& vak)
 {
-public:
-    explicit Papier(QPainter& p) : p_(p)
-    {
-        const qreal perMm = p.device()->logicalDpiX() / 25.4;
-        p_.setWorldTransform(QTransform::fromScale(perMm, perMm));
-        p_.setRenderHint(QPainter::Antialiasing);
-    }
+    QPainter& p = papier.painter();
+    p.setPen(QPen(kZwart, kVakLijn));
+    p.setBrush(Qt::white);
+    p.drawRect(vak);
+}
 
-    QPainter& painter() { return p_; }
+// A line that ends in a filled arrowhead at its tip.
+void Pijl(Papier& papier, const QLineF& pijl)
+{
+    constexpr qreal kPunt = 2.4;
+    constexpr qreal kBreedte = 2.2;
+    const QPointF richting = (pijl.p2() - pijl.p1()) / pijl.length();
+    const QPointF opzij(-richting.y(), richting.x());
+    const QPointF voet = pijl.p2() - richting * kPunt;
+    papier.Lijn(QLineF(pijl.p1(), voet + richting * 0.2), kZwart, kPijlLijn, Qt::FlatCap);
+    QPainter& p = papier.painter();
+    p.setPen(Qt::NoPen);
+    p.setBrush(kZwart);
+    p.drawPolygon(QPolygonF{pijl.p2(), voet + opzij * kBreedte / 2, voet - opzij * kBreedte / 2});
+}
 
-    void Tekst(const QRectF& plaats, const QString& tekst, const QFont& font, const QColor& kleur,
-               int schikking = Qt::AlignCenter)
-    {
-        // Text is laid out in the device's own units, so that a point is a
-        // point whatever the scale.
-        const QRectF opApparaat = p_.worldTransform().mapRect(plaats);
-        p_.save();
-        p_.resetTransform();
-        p_.setFont(font);
-        p_.setPen(kleur);
-        p_.drawText(opApparaat, schikking, tekst);
-        p_.restore();
-    }
-
-    void Lijn(const QLineF& lijn, const QColor& kleur, qreal dikte)
-    {
-        p_.setPen(QPen(kleur, dikte, Qt::SolidLine, Qt::FlatCap));
-        p_.drawLine(lijn);
-    }
-
-    void Vak(const QRectF& vak)
-    {
-        p_.setPen(QPen(kZwart, kVakLijn));
-        p_.setBrush(Qt::white);
-        p_.drawRect(vak);
-    }
-
-    // A line that ends in a filled arrowhead at its tip.
-    void Pijl(const QLineF& pijl)
-    {
-        constexpr qreal kPunt = 2.4;
-        constexpr qreal kBreedte = 2.2;
-        const QPointF richting = (pijl.p2() - pijl.p1()) / pijl.length();
-        const QPointF opzij(-richting.y(), richting.x());
-        const QPointF voet = pijl.p2() - richting * kPunt;
-        Lijn(QLineF(pijl.p1(), voet + richting * 0.2), kZwart, kPijlLijn);
-        p_.setPen(Qt::NoPen);
-        p_.setBrush(kZwart);
-        p_.drawPolygon(QPolygonF{pijl.p2(), voet + opzij * kBreedte / 2, voet - opzij * kBreedte / 2});
-    }
-
-    void Lus(const QPainterPath& lijn)
-    {
-        p_.setPen(QPen(kLusGroen, kLusLijn, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        p_.setBrush(Qt::NoBrush);
-        p_.drawPath(lijn);
-    }
-
-private:
-    QPainter& p_;
-};
+void Lus(Papier& papier, const QPainterPath& lijn)
+{
+    QPainter& p = papier.painter();
+    p.setPen(QPen(kLusGroen, kLusLijn, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(lijn);
+}
 
 // The window shows a hyphen for minus; on paper a real minus sign reads
 // better.
@@ -152,16 +122,16 @@ void TekenOefening(Papier& papier, const Schrift& schrift, const QRectF& cel, in
     papier.Tekst(d.uitkomstKop, o.uitkomstKop, kop, schrift.kop);
 
     const auto vak = [&](const QRectF& plaats, const QString& antwoord) {
-        papier.Vak(plaats);
+        Vak(papier, plaats);
         if (antwoorden)
             papier.Tekst(plaats, antwoord, oplossing, schrift.oplossing);
     };
     vak(d.uitkomst, o.uitkomst);
     if (o.splitsing) {
-        papier.Pijl(d.pijl1);
-        papier.Pijl(d.pijl2);
+        Pijl(papier, d.pijl1);
+        Pijl(papier, d.pijl2);
         // Over the arrow that it crosses: the loop is closed all round.
-        papier.Lus(d.lijn);
+        Lus(papier, d.lijn);
         papier.Tekst(d.splits1Kop, Teken(o.teken), tekenKop, schrift.bijschrift);
         papier.Tekst(d.splits2Kop, o.splits2Kop, kop, schrift.bijschrift);
         papier.Tekst(d.lusKop, o.lusKop, kop, schrift.bijschrift);
@@ -190,9 +160,9 @@ void TekenKopEnVoet(Papier& papier, const Werkblad& blad, bool antwoorden, int b
         const QRectF datum(kNaamEnDatum.left() + kNaamEnDatum.width() * 2 / 3, kNaamEnDatum.top(), 16,
                            kNaamEnDatum.height());
         papier.Tekst(naam, QStringLiteral("Naam:"), regel, kZwart, Qt::AlignLeft | Qt::AlignBottom);
-        papier.Lijn(QLineF(naam.right(), onder, datum.left() - 8, onder), kZwart, 0.3);
+        papier.Lijn(QLineF(naam.right(), onder, datum.left() - 8, onder), kZwart, kSchrijfLijn, Qt::FlatCap);
         papier.Tekst(datum, QStringLiteral("Datum:"), regel, kZwart, Qt::AlignLeft | Qt::AlignBottom);
-        papier.Lijn(QLineF(datum.right(), onder, kNaamEnDatum.right(), onder), kZwart, 0.3);
+        papier.Lijn(QLineF(datum.right(), onder, kNaamEnDatum.right(), onder), kZwart, kSchrijfLijn, Qt::FlatCap);
     }
     const QFont voet = Letter(familie, 8, false);
     papier.Tekst(kVoet, QStringLiteral("Rekenbrug \u00b7 werkblad nr. %1").arg(blad.nummer), voet, kGrijs,

@@ -29,7 +29,7 @@ void WriteSheet(benchmark::State& state)
     std::uint32_t seed = 0;
     for (auto _ : state) {
         const Werkblad blad = MaakWerkblad(kBeide, int(state.range(0)), ++seed);
-        if (const QString fout = SchrijfPdf(pdf, blad, true); !fout.isEmpty())
+        if (const QString fout = AlsRegel(SchrijfPdf(pdf, blad, true), kBladVoorbeeld); !fout.isEmpty())
             state.SkipWithError(qPrintable(fout));
     }
 }

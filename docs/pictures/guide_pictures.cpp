@@ -406,7 +406,7 @@ void WorksheetPictures(const QStringList& command, std::initializer_list<const c
 
     QTemporaryDir work;
     const QString pdf = work.filePath(QStringLiteral("blad.pdf"));
-    if (const QString fout = SchrijfPdf(pdf, blad, sheet.antwoorden); !fout.isEmpty())
+    if (const QString fout = AlsRegel(SchrijfPdf(pdf, blad, sheet.antwoorden), kBladVoorbeeld); !fout.isEmpty())
         Fail(fout);
     int page = 0;
     for (const char* file : files)

@@ -79,7 +79,7 @@ void DrawingTest::additionSplit()
 {
     QFETCH(int, term1);
     QFETCH(int, term2);
-    const Splitsing s = OptelSplitsing(term1, term2, Tiental(term1), Tiental(term2));
+    const Splitsing s = SplitsingVan(Oefensoort::Optelling, term1, term2);
     QTEST(s.Splits1, "splits1");
     QTEST(s.Lus, "lus");
     QTEST(s.Splits2, "splits2");
@@ -102,14 +102,7 @@ void DrawingTest::subtractionSplit()
 {
     QFETCH(int, term1);
     QFETCH(int, term2);
-    TOefening o;
-    o.Term1 = term1;
-    o.Term2 = term2;
-    o.Tiental1 = Tiental(term1);
-    o.Eenheid1 = term1 - o.Tiental1;
-    o.Tiental2 = Tiental(term2);
-    o.Eenheid2 = term2 - o.Tiental2;
-    const Splitsing s = AftrekSplitsing(o);
+    const Splitsing s = SplitsingVan(Oefensoort::Aftrekking, term1, term2);
     QTEST(s.Splits1, "splits1");
     QTEST(s.Lus, "lus");
     QTEST(s.Splits2, "splits2");
@@ -144,7 +137,7 @@ void DrawingTest::additionsOverEverySetting()
                     // The drawn pair itself obeys the acceptance rule.
                     QVERIFY(o.Uitkomst > o.TePasserenTiental);
                     if (o.SplitsingToegestaan) {
-                        const Splitsing s = OptelSplitsing(o.Term1, o.Term2, o.Tiental1, o.Tiental2);
+                        const Splitsing s = SplitsingVan(Oefensoort::Optelling, o.Term1, o.Term2);
                         QCOMPARE(s.Splits1 + s.Splits2, o.Term2);
                         QVERIFY(s.Splits1 >= 1 && s.Splits2 >= 1);
                         QCOMPARE(s.Lus, o.Term1 + s.Splits1);
@@ -217,7 +210,7 @@ void DrawingTest::subtractionsOverEverySetting()
                     if (!t1 && !t2)
                         QVERIFY(o.Uitkomst < Tiental(o.Term1));
                     if (o.SplitsingToegestaan) {
-                        const Splitsing s = AftrekSplitsing(o);
+                        const Splitsing s = SplitsingVan(Oefensoort::Aftrekking, o.Term1, o.Term2);
                         QCOMPARE(s.Splits1 + s.Splits2, o.Term2);
                         QVERIFY(s.Splits1 >= 1 && s.Splits2 >= 1);
                         QCOMPARE(o.Term1 - s.Splits1, s.Lus);

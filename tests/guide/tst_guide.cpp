@@ -17,7 +17,7 @@
 //    is that recipe, and the error lines it shows are the program's own,
 //    the worksheet's among them.
 #include "childwindow/ChildWindow.h"
-#include "paper/PaperFile.h"
+#include "paper/SafeFile.h"
 #include "program/CommandLine.h"
 #include "program/Terminal.h"
 #include "settings/SeriesFile.h"
@@ -401,7 +401,7 @@ void GuideTest::worksheetLineIsTheProgramsOwn()
     earlier.close();
     const QString current = QDir::currentPath();
     QVERIFY(QDir::setCurrent(dir.path()));
-    const QString refusal = WaaromNietTeSchrijven(QStringLiteral("blad.pdf"), false, kBladVoorbeeld);
+    const QString refusal = AlsRegel(WaaromNietTeSchrijven(QStringLiteral("blad.pdf"), Bestaand::Laten), kBladVoorbeeld);
     QDir::setCurrent(current);
     QCOMPARE(Meldregel(refusal), line);
 }

@@ -10,7 +10,44 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
+#include <optional>
+#include <utility>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
+
+// A results file of Eva's with one exercise of November and one of
+// December, so that clearing up to December rewrites it.
+QString TweeMaanden(const QTemporaryDir& map)
+{
+    const QString pad = map.filePath(QStringLiteral("Eva/2026-11-30_10-00-00_pc.csv"));
+    Schrijf(pad, {Oefening(QStringLiteral("Eva"), QDate(2026, 11, 30), 1, "GGGGG", 0, 30),
+                  Oefening(QStringLiteral("Eva"), QDate(2026, 12, 1), 2, "GGGGG", 0, 30)});
+    return pad;
+}
+
+QByteArray Inhoud(const QString& pad)
+{
+    QFile f(pad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// An owner and a group other than those that this user's files get: for
+// root any (nobody's), for others a second group of their own, if any.
+std::optional<std::pair<uid_t, gid_t>> AndereEigenaar()
+{
+    if (::geteuid() == 0)
+        return std::pair{uid_t(65534), gid_t(65534)};
+    gid_t groepen[64];
+    const int n = ::getgroups(64, groepen);
+    for (int i = 0; i < n; ++i)
+        if (groepen[i] != ::getegid())
+            return std::pair{::geteuid(), groepen[i]};
+    return std::nullopt;
+}
 
 QString Poppler(const QString& programma, const QStringList& argumenten)
 {
@@ -224,6 +261,70 @@ private slots:
         QCOMPARE(u.uit, QStringLiteral("Er zijn nog geen resultaten in %1.\n").arg(leeg.path()));
         v.map = leeg.filePath(QStringLiteral("weg"));
         QCOMPARE(Overzicht(v).status, 2);
+    }
+
+    void aClearedUpFileKeepsItsRightsAndGroup_data()
+    {
+        QTest::addColumn<int>("rechten");
+        QTest::newRow("the child's alone") << 0600;
+        QTest::newRow("read by the group") << 0640;
+        QTest::newRow("written by the group") << 0660;
+        QTest::newRow("read by all") << 0644;
+    }
+
+    // A file that keeps lines after the date is written anew, whole, with
+    // the permissions, the group (and, cleared up by root, the owner) that
+    // it had: those who could read or write it still can, and nobody else.
+    void aClearedUpFileKeepsItsRightsAndGroup()
+    {
+        QFETCH(int, rechten);
+        QTemporaryDir map;
+        const QString pad = TweeMaanden(map);
+        const QByteArray naam = QFile::encodeName(pad);
+        QCOMPARE(::chmod(naam.constData(), mode_t(rechten)), 0);
+        const auto eigenaar = AndereEigenaar();
+        if (eigenaar)
+            QCOMPARE(::chown(naam.constData(), eigenaar->first, eigenaar->second), 0);
+
+        const Uitkomst u = RuimOp({map.path(), QStringLiteral("1-12-2026"), true, kVandaag});
+        QCOMPARE(u.status, 0);
+        QVERIFY2(u.uit.contains(QStringLiteral("1 oefening van vóór 1-12-2026 uit 1 bestand")), qPrintable(u.uit));
+        const QByteArray rest = Inhoud(pad);
+        QVERIFY(rest.contains("2026-12-01") && !rest.contains("2026-11-30"));
+        struct stat na{};
+        QCOMPARE(::stat(naam.constData(), &na), 0);
+        QCOMPARE(int(na.st_mode & 07777), rechten);
+        if (eigenaar) {
+            QCOMPARE(na.st_uid, eigenaar->first);
+            QCOMPARE(na.st_gid, eigenaar->second);
+        }
+        QCOMPARE(QDir(QFileInfo(pad).path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QFileInfo(pad).fileName()});
+        if (!eigenaar)
+            qInfo("this user has no second group: the permissions were checked, the group not");
+    }
+
+    // A rewrite that fails (here the file may grow no further than a few
+    // bytes, as on a full disk) says so and leaves the file as it was, with
+    // nothing beside it.
+    void aClearUpThatFailsLeavesTheFile()
+    {
+        QTemporaryDir map;
+        const QString pad = TweeMaanden(map);
+        const QByteArray voor = Inhoud(pad);
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit was{};
+        ::getrlimit(RLIMIT_FSIZE, &was);
+        rlimit klein = was;
+        klein.rlim_cur = 16;
+        ::setrlimit(RLIMIT_FSIZE, &klein);
+        const Uitkomst u = RuimOp({map.path(), QStringLiteral("1-12-2026"), true, kVandaag});
+        ::setrlimit(RLIMIT_FSIZE, &was);
+        QCOMPARE(u.status, 2);
+        QCOMPARE(u.fouten, QStringList{QStringLiteral("%1 kon niet veranderd worden; wat ervoor kwam is wel verwijderd.").arg(pad)});
+        QCOMPARE(Inhoud(pad), voor);
+        QCOMPARE(QDir(QFileInfo(pad).path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QFileInfo(pad).fileName()});
     }
 
     void removalsSayWhatAndWaitForJa()

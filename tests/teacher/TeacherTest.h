@@ -1,8 +1,8 @@
 // The teacher's window as its tests drive it: made as the program makes it,
 // with the program's own reading of a series file, today's date and the
-// standard dialogs answered by the test, its remembered choices in a folder
-// of the test's own; its widgets found by their names and worked with the
-// mouse and the keys.
+// standard dialogs and message boxes answered by the test, its remembered
+// choices in a folder of the test's own; its widgets found by their names
+// and worked with the mouse and the keys.
 #pragma once
 
 #include "program/CommandLine.h"
@@ -13,7 +13,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QPrinter>
 #include <QRadioButton>
@@ -26,32 +25,6 @@
 #include <QTest>
 #include <QTimer>
 #include <memory>
-
-// Answers every message box that the window shows, as a teacher would with
-// one button, and keeps what they said.
-class Antwoorder final : public QObject
-{
-public:
-    explicit Antwoorder(QMessageBox::StandardButton knop = QMessageBox::Ok) : knop_(knop)
-    {
-        connect(&klok_, &QTimer::timeout, this, [this] {
-            auto* vak = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!vak)
-                return;
-            teksten << vak->text();
-            QAbstractButton* knop = vak->button(knop_);
-            if (!knop)
-                knop = vak->defaultButton() ? static_cast<QAbstractButton*>(vak->defaultButton()) : vak->buttons().first();
-            knop->click();
-        });
-        klok_.start(20);
-    }
-    QStringList teksten;
-
-private:
-    QMessageBox::StandardButton knop_;
-    QTimer klok_;
-};
 
 class LeerkrachtFixture
 {
@@ -68,6 +41,10 @@ public:
             return antwoord;
         };
         omgeving.dialogen.kiesPrinter = [this](QWidget*, QPrinter& printer) { return printer_ ? printer_(printer) : false; };
+        omgeving.dialogen.toon = [this](QWidget*, const Bericht& bericht) {
+            berichten << bericht.tekst;
+            return bericht.soort != Bericht::Soort::Vraag || ja;
+        };
         venster_ = std::make_unique<LeerkrachtVenster>(omgeving);
         venster_->show();
         if (!QTest::qWaitForWindowExposed(venster_.get()))
@@ -77,6 +54,9 @@ public:
     // What the next file dialog answers, and what they were asked.
     QString antwoord;
     QList<Bestandsvraag> gevraagd;
+    // What the message boxes said, and the answer to a question.
+    QStringList berichten;
+    bool ja = true;
     void BijAfdrukken(std::function<bool(QPrinter&)> printer) { printer_ = std::move(printer); }
 
     LeerkrachtVenster& venster() const { return *venster_; }

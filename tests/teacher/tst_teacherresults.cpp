@@ -135,12 +135,12 @@ void TeacherResultsTest::aChildLeavesTheClass()
     Open(t, klas_.path());
     Kies(t, QStringLiteral("Bram"));
     const QMap<QString, QByteArray> voor = Bestanden(klas_.path());
-    Antwoorder antwoorder(ja ? QMessageBox::Yes : QMessageBox::No);
+    t.ja = ja;
     auto* pagina = t.vind<ResultatenPagina>(QStringLiteral("resultatenPagina"));
     QSignalSpy gelezen(pagina, &ResultatenPagina::Gelezen);
     t.klik(QStringLiteral("verwijderLeerling"));
-    QCOMPARE(antwoorder.teksten.size(), 1);
-    QCOMPARE(antwoorder.teksten.first(),
+    QCOMPARE(t.berichten.size(), 1);
+    QCOMPARE(t.berichten.first(),
              QStringLiteral("Verwijderd zou worden: de map %1/Bram met 2 bestanden (15 oefeningen, van 8-12-2026 tot en "
                             "met 15-12-2026).\n\nDit kan niet ongedaan gemaakt worden. Wil je dit verwijderen?")
                  .arg(klas_.path()));
@@ -169,9 +169,8 @@ void TeacherResultsTest::clearingUpToADate()
     // By default the end of the last school year: nothing before it here.
     QCOMPARE(datum->date(), QDate(2026, 8, 1));
     {
-        Antwoorder antwoorder(QMessageBox::Yes);
         t.klik(QStringLiteral("opruimen"));
-        QCOMPARE(antwoorder.teksten, QStringList());
+        QCOMPARE(t.berichten, QStringList());
         QCOMPARE(t.vind<QLabel>(QStringLiteral("resultatenMelding"))->text(),
                  QStringLiteral("Er zijn geen oefeningen van vóór 1-8-2026 in %1; er is niets verwijderd.").arg(klas_.path()));
     }
@@ -182,13 +181,12 @@ void TeacherResultsTest::clearingUpToADate()
     QCOMPARE(datum->date(), QDate(2026, 12, 1));
     QMap<QString, QByteArray> verwacht = Bestanden(klas_.path());
     verwacht.remove(QStringLiteral("Anna/2026-11-02_10-00-00_pc.csv"));
-    Antwoorder antwoorder(QMessageBox::Yes);
     t.klik(QStringLiteral("opruimen"));
-    QCOMPARE(antwoorder.teksten.size(), 1);
-    QVERIFY2(antwoorder.teksten.first().startsWith(
+    QCOMPARE(t.berichten.size(), 1);
+    QVERIFY2(t.berichten.first().startsWith(
                  QStringLiteral("Verwijderd zou worden: 1 oefening van vóór 1-12-2026 uit 1 bestand (1 daarvan gaat "
                                 "helemaal weg).")),
-             qPrintable(antwoorder.teksten.first()));
+             qPrintable(t.berichten.first()));
     QCOMPARE(Bestanden(klas_.path()), verwacht);
 }
 

@@ -13,16 +13,18 @@
 #include "support/WindowTest.h"
 #include "teacher/Launcher.h"
 #include "teacher/LauncherDialog.h"
+#include "paper/SafeFile.h"
 #include "teacher/Remembered.h"
-#include "teacher/Saving.h"
 #include "teacher/SeriesPage.h"
 
 #include <QLabel>
 #include <QDirIterator>
 #include <QFileDialog>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSpinBox>
 #include <QStandardPaths>
 #include <atomic>
 #include <csignal>
@@ -156,6 +158,8 @@ private slots:
     void noLauncherWithoutASeriesFile();
     void anExistingLauncherIsReplacedOnlyWhenAsked_data();
     void anExistingLauncherIsReplacedOnlyWhenAsked();
+    void checkingSaysWhoseResultsArrivedToday();
+    void choicesKeptByAnEarlierVersionStillLoad();
 
 private:
     QTemporaryDir instellingen_;
@@ -227,9 +231,8 @@ void TeacherSeriesTest::savedSeriesOpensTheChildsWindowWithIt()
     LeerkrachtFixture t;
     t.typ(QStringLiteral("reeksbestand"), reeks);
     t.zet(QStringLiteral("instellingen"), s, vergrendeld);
-    Antwoorder antwoorder;
     t.klik(QStringLiteral("opslaan"));
-    QCOMPARE(antwoorder.teksten, QStringList());
+    QCOMPARE(t.berichten, QStringList());
     QVERIFY2(t.vind<QLabel>(QStringLiteral("melding"))->text().startsWith(QLatin1String("De reeks is bewaard in")),
              qPrintable(t.vind<QLabel>(QStringLiteral("melding"))->text()));
 
@@ -333,7 +336,6 @@ void TeacherSeriesTest::aFailedSaveLeavesTheOldFile()
     LeerkrachtFixture t;
     t.typ(QStringLiteral("reeksbestand"), reeks);
     t.zet(QStringLiteral("instellingen"), UitOpties("--bewerking beide --model 2").instellingen, true);
-    Antwoorder antwoorder;
     {
         std::unique_ptr<AlsIemandAnders> iemandAnders;
         rlimit was{};
@@ -359,11 +361,11 @@ void TeacherSeriesTest::aFailedSaveLeavesTheOldFile()
         if (fout == QLatin1String("vol"))
             ::setrlimit(RLIMIT_FSIZE, &was);
     }
-    QCOMPARE(antwoorder.teksten.size(), 1);
-    QVERIFY2(antwoorder.teksten.first().contains(gezegd), qPrintable(antwoorder.teksten.first()));
-    QVERIFY2(antwoorder.teksten.first().contains(QLatin1String("niet bewaard")) ||
-                 antwoorder.teksten.first().contains(QLatin1String("niet veranderd")),
-             qPrintable(antwoorder.teksten.first()));
+    QCOMPARE(t.berichten.size(), 1);
+    QVERIFY2(t.berichten.first().contains(gezegd), qPrintable(t.berichten.first()));
+    QVERIFY2(t.berichten.first().contains(QLatin1String("niet bewaard")) ||
+                 t.berichten.first().contains(QLatin1String("niet veranderd")),
+             qPrintable(t.berichten.first()));
     if (fout == QLatin1String("weg")) {
         QVERIFY(!QFileInfo::exists(map));
         return;
@@ -387,7 +389,7 @@ void TeacherSeriesTest::aPupilComputerReadsTheOldSeriesOrTheNew()
     // Long comments make each write take long enough to be met halfway.
     const QStringList lang(200, QStringLiteral("Een regel uitleg voor wie het bestand opent, om het groot te maken."));
     const QByteArray teksten[] = {ReeksTekst(een, true, lang), ReeksTekst(twee, false, lang)};
-    QCOMPARE(BewaarVeilig(reeks, teksten[0], QStringLiteral("De reeks")), QString());
+    QCOMPARE(AlsZin(SchrijfHeel(reeks, teksten[0]), QStringLiteral("De reeks")), QString());
 
     // The teacher saves at least 300 times, and on until the pupil computer
     // has read often enough: on a fast disk (a tmpfs) 300 saves are over
@@ -396,7 +398,7 @@ void TeacherSeriesTest::aPupilComputerReadsTheOldSeriesOrTheNew()
     std::atomic_bool klaar = false, genoegGelezen = false;
     std::thread leraar([&] {
         for (int i = 1; i <= 300 || !genoegGelezen; ++i)
-            if (!BewaarVeilig(reeks, teksten[i % 2], QStringLiteral("De reeks")).isEmpty())
+            if (SchrijfHeel(reeks, teksten[i % 2]))
                 qFatal("a save failed");
         klaar = true;
     });
@@ -434,9 +436,8 @@ void TeacherSeriesTest::tryingNowWritesNoResults()
         LeerkrachtFixture t;
         t.zet(QStringLiteral("instellingen"), UitOpties("--bewerking aftrekken --model 2").instellingen, true);
         NoMessageBoxes geenFouten;
-        Antwoorder antwoorder;
         t.klik(QStringLiteral("proberen"));
-        QCOMPARE(antwoorder.teksten, QStringList());
+        QCOMPARE(t.berichten, QStringList());
         auto* pagina = t.vind<ReeksPagina>(QStringLiteral("reeksPagina"));
         const pid_t kind = pid_t(pagina->Proefproces());
         QVERIFY(kind > 0);
@@ -487,7 +488,7 @@ void TeacherSeriesTest::theLauncherIsAValidDesktopEntry()
     QTemporaryDir map;
     const QString pad = map.filePath(QStringLiteral("rekenbrug-klas.desktop"));
     const Starter starter{QStringLiteral("Rekenbrug: groep 4"), reeks, resultaten, true, true};
-    QCOMPARE(BewaarVeilig(pad, AlsDesktopbestand(starter), QStringLiteral("De starter")), QString());
+    QCOMPARE(AlsZin(SchrijfHeel(pad, AlsDesktopbestand(starter)), QStringLiteral("De starter")), QString());
     QProcess valideer;
     valideer.start(QStringLiteral("desktop-file-validate"), {pad});
     QVERIFY(valideer.waitForFinished());
@@ -559,9 +560,8 @@ void TeacherSeriesTest::theLauncherDialogSavesIt()
         auto* dialoog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         QVERIFY(dialoog && dialoog->objectName() == QLatin1String("starterDialoog"));
         opdracht = dialoog->findChild<QLineEdit*>(QStringLiteral("opdracht"))->text();
-        Antwoorder antwoorder;
         QTest::mouseClick(dialoog->findChild<QAbstractButton*>(QStringLiteral("slaStarterOp")), Qt::LeftButton);
-        gemeld = antwoorder.teksten;
+        gemeld = t.berichten;
         dialoog->reject();
     });
     t.klik(QStringLiteral("starter"));
@@ -606,17 +606,29 @@ void TeacherSeriesTest::anExistingLauncherIsReplacedOnlyWhenAsked()
     const QByteArray oud = "[Desktop Entry]\nType=Application\nName=De starter van vorig jaar\nExec=rekenbrug\n";
     Schrijf(pad, oud);
     Onthouden onthouden;
-    onthouden.ZetTekst(QStringLiteral("starter/map"), bureau.path());
-    const Dialogen dialogen = StandaardDialogen();
+    onthouden.Zet(herinnering::kStartermap, bureau.path());
+    // The desktop's own file dialog, whose question before it replaces a
+    // file is its own; the window's messages come through the seam.
+    QStringList teksten;
+    Dialogen dialogen = StandaardDialogen();
+    dialogen.toon = [&teksten](QWidget*, const Bericht& bericht) {
+        teksten << bericht.tekst;
+        return true;
+    };
     StarterDialoog dialoog(klas.filePath(QStringLiteral("reeks.txt")), klas.path(), dialogen, onthouden);
     dialoog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialoog));
 
-    // The save dialog: the launcher's name typed, Enter, and when the
-    // dialog stays open after a no, cancelled.
+    // The save dialog: the launcher's name typed, Enter, its question
+    // answered, and when the dialog stays open after a no, cancelled.
     int bestandsdialogen = 0;
     QTimer klok;
     QObject::connect(&klok, &QTimer::timeout, [&] {
+        if (auto* vraag = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            teksten << vraag->text();
+            vraag->button(antwoord)->click();
+            return;
+        }
         auto* kiezer = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
         if (!kiezer)
             return;
@@ -629,25 +641,80 @@ void TeacherSeriesTest::anExistingLauncherIsReplacedOnlyWhenAsked()
         naam->setFocus();
         naam->selectAll();
         QTest::keyClicks(naam, QFileInfo(pad).fileName());
-        QTest::keyClick(naam, Qt::Key_Return);
+        // Pressed after this tick: the dialog's question opens a loop of
+        // its own, in which this timer would not tick again to answer it.
+        QMetaObject::invokeMethod(naam, [naam] { QTest::keyClick(naam, Qt::Key_Return); }, Qt::QueuedConnection);
     });
     klok.start(20);
-    Antwoorder antwoorder(antwoord);
     QTest::mouseClick(dialoog.findChild<QAbstractButton*>(QStringLiteral("slaStarterOp")), Qt::LeftButton);
     klok.stop();
 
-    QVERIFY(!antwoorder.teksten.isEmpty());
-    QVERIFY2(antwoorder.teksten.first().contains(QFileInfo(pad).fileName()), qPrintable(antwoorder.teksten.first()));
+    QVERIFY(!teksten.isEmpty());
+    QVERIFY2(teksten.first().contains(QFileInfo(pad).fileName()), qPrintable(teksten.first()));
     if (antwoord == QMessageBox::No) {
-        QCOMPARE(antwoorder.teksten.size(), 1);
+        QCOMPARE(teksten.size(), 1);
         QCOMPARE(Inhoud(pad), oud);
     } else {
-        QCOMPARE(antwoorder.teksten.size(), 2);
-        QVERIFY2(antwoorder.teksten.last().startsWith(QLatin1String("De starter is bewaard als")),
-                 qPrintable(antwoorder.teksten.last()));
+        QCOMPARE(teksten.size(), 2);
+        QVERIFY2(teksten.last().startsWith(QLatin1String("De starter is bewaard als")), qPrintable(teksten.last()));
         QCOMPARE(Inhoud(pad), AlsDesktopbestand(dialoog.Gekozen()));
     }
     QCOMPARE(QDir(bureau.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(pad).fileName()});
+}
+
+// "Controleren" names the children and the computers whose results came in
+// today, each list in the order of the alphabet, and the last of them; a
+// file of yesterday does not count.
+void TeacherSeriesTest::checkingSaysWhoseResultsArrivedToday()
+{
+    QTemporaryDir klas;
+    const QDate vandaag(2026, 12, 17);
+    const struct
+    {
+        const char* bestand;
+        QDate dag;
+        QTime tijd;
+    } bestanden[] = {
+        {"Cas/2026-12-17_10-00-00_lokaal-1.csv", vandaag, QTime(10, 15)},
+        {"Anna/2026-12-17_09-00-00_lokaal-2.csv", vandaag, QTime(9, 5)},
+        {"Bram/2026-12-17_09-30-00_lokaal-1_2.csv", vandaag, QTime(9, 35)},
+        {"Daan/2026-12-16_09-00-00_lokaal-3.csv", vandaag.addDays(-1), QTime(9, 5)},
+    };
+    for (const auto& b : bestanden) {
+        const QString pad = klas.filePath(QString::fromLatin1(b.bestand));
+        QVERIFY(QDir().mkpath(QFileInfo(pad).path()));
+        Schrijf(pad, "\xef\xbb\xbfkop\r\n");
+        QFile f(pad);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.setFileTime(QDateTime(b.dag, b.tijd), QFileDevice::FileModificationTime));
+    }
+    LeerkrachtFixture t;
+    t.typ(QStringLiteral("resultatenMap"), klas.path());
+    t.klik(QStringLiteral("controleren"));
+    auto* melding = t.vind<QLabel>(QStringLiteral("melding"));
+    QTRY_VERIFY_WITH_TIMEOUT(melding->text().startsWith(QLatin1String("Vandaag")), 30000);
+    QCOMPARE(melding->text(), QStringLiteral("Vandaag (17 december) zijn er resultaten binnengekomen van 3 kinderen "
+                                             "(Anna, Bram en Cas), van de computers lokaal-1 en lokaal-2. Het laatst "
+                                             "om 10:15, van Cas."));
+    QCOMPARE(t.berichten, QStringList());
+}
+
+// Numbers that an earlier version kept as text (the worksheet's count, the
+// page that was open) are read as they were meant.
+void TeacherSeriesTest::choicesKeptByAnEarlierVersionStillLoad()
+{
+    {
+        QSettings eerder(QStringLiteral("rekenbrug"), QStringLiteral("leerkracht"));
+        eerder.clear();
+        eerder.setValue(QStringLiteral("werkblad/aantal"), QStringLiteral("7"));
+        eerder.setValue(QStringLiteral("venster/pagina"), QStringLiteral("1"));
+        eerder.setValue(QStringLiteral("werkblad/antwoorden"), false);
+    }
+    const Leerkrachtomgeving omgeving;
+    LeerkrachtVenster venster(omgeving);
+    QCOMPARE(venster.findChild<QSpinBox*>(QStringLiteral("aantal"))->value(), 7);
+    QCOMPARE(venster.findChild<QTabWidget*>(QStringLiteral("paginas"))->currentIndex(), 1);
+    QVERIFY(!venster.findChild<QCheckBox*>(QStringLiteral("antwoorden"))->isChecked());
 }
 
 QTEST_MAIN(TeacherSeriesTest)

@@ -68,6 +68,7 @@ private slots:
     void theSameSheetAsTheCommandLine_data();
     void theSameSheetAsTheCommandLine();
     void printedFromTheSameDrawing();
+    void aSheetThatCannotBeSavedIsSaidSo();
 
 private:
     QTemporaryDir instellingen_;
@@ -106,9 +107,8 @@ void TeacherSheetTest::theSameSheetAsTheCommandLine()
     if (metAntwoorden->isChecked() != antwoorden)
         t.klik(QStringLiteral("antwoorden"));
     t.antwoord = werk.filePath(QStringLiteral("venster.pdf"));
-    Antwoorder antwoorder;
     t.klik(QStringLiteral("opslaanPdf"));
-    QCOMPARE(antwoorder.teksten, QStringList());
+    QCOMPARE(t.berichten, QStringList());
     QCOMPARE(t.vind<QLabel>(QStringLiteral("werkbladMelding"))->text(),
              QStringLiteral("Werkblad nr. 2026 staat in %1.").arg(t.antwoord));
     QCOMPARE(t.gevraagd.last().achtervoegsel, QStringLiteral("pdf"));
@@ -160,6 +160,24 @@ void TeacherSheetTest::printedFromTheSameDrawing()
     QCOMPARE(gedrukt.tekst, bewaard.tekst);
     QCOMPARE(gedrukt.beelden.size(), 2);
     QVERIFY(gedrukt.beelden == bewaard.beelden);
+}
+
+// A PDF that cannot be written where the teacher chose is one message in
+// the window's words, said in the page's line too, and no file.
+void TeacherSheetTest::aSheetThatCannotBeSavedIsSaidSo()
+{
+    QTemporaryDir werk;
+    const QString weg = werk.filePath(QStringLiteral("weg"));
+    LeerkrachtFixture t;
+    t.open(1);
+    t.antwoord = weg + QStringLiteral("/blad.pdf");
+    t.klik(QStringLiteral("opslaanPdf"));
+    const QString gezegd = QStringLiteral("De map %1 is niet te vinden. Is de schijf van de school verbonden? Het "
+                                          "werkblad is niet bewaard.")
+                               .arg(weg);
+    QCOMPARE(t.berichten, QStringList{gezegd});
+    QCOMPARE(t.vind<QLabel>(QStringLiteral("werkbladMelding"))->text(), gezegd);
+    QVERIFY(!QFileInfo::exists(weg));
 }
 
 QTEST_MAIN(TeacherSheetTest)

@@ -230,9 +230,8 @@ private:
     Werkblad Schrijf(const QString& naam, const StartInstellingen& settings, int count, bool answers = true)
     {
         const Werkblad blad = MaakWerkblad(settings, count, 2024);
-        const QString fout = SchrijfPdf(dir_.filePath(naam), blad, answers);
-        if (!fout.isEmpty())
-            qFatal("%s", qPrintable(fout));
+        if (const Schrijffout fout = SchrijfPdf(dir_.filePath(naam), blad, answers))
+            qFatal("%s", qPrintable(AlsRegel(fout, kBladVoorbeeld)));
         return blad;
     }
 
